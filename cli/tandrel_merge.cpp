@@ -1,0 +1,49 @@
+// tandrel-merge: the merge engine for scripts and benchmarks.
+#include "core/allocator.h"
+#include "core/merge.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const USAGE =
+    "Usage: tandrel-merge OUTPUT.pdf INPUT.pdf INPUT.pdf...\n"
+    "\n"
+    "Combines the input PDFs, in the order given, into a new file OUTPUT.pdf.\n"
+    "Bookmarks, links and form fields are kept; each input's form fields are placed\n"
+    "under \"document_N\", N being its position. The inputs are only read.\n"
+    "OUTPUT.pdf must not exist yet: an existing file is never replaced.\n"
+    "\n"
+    "Prints nothing on success. On failure prints the reason and exits with status 1;\n"
+    "wrong usage exits with status 2.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    std::size_t first = 0;
+    if (!args.empty() && args[0] == "--")
+        first = 1;
+    if (args.size() < first + 1) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    tandrel::tune_allocator();
+    const std::string output = args[first];
+    const std::vector<std::string> inputs(args.begin() + static_cast<long>(first) + 1, args.end());
+    try {
+        tandrel::merge_pdfs(inputs, output);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tandrel-merge: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tandrel {
+
+struct FileRecord {
+    std::string path; // absolute, symbolic links resolved
+    int pages = 0;    // at least 1
+    std::string size_text;
+};
+
+struct CheckResult {
+    std::vector<FileRecord> accepted;
+    std::vector<std::string> errors; // "name: message", in the order of the paths
+};
+
+// "1.5 MB" from 1 MiB up, otherwise whole kibibytes rounded down and at least "1 KB".
+std::string size_text(std::uintmax_t bytes);
+
+// Decides whether one candidate can be listed. Throws with the user-facing message if not.
+FileRecord check_file(const std::string& path);
+
+// Checks every path in order; a refused path becomes an error line and the run goes on.
+CheckResult check_files(const std::vector<std::string>& paths);
+
+inline constexpr const char* NOT_A_PDF_MESSAGE = "Please choose a PDF file.";
+
+} // namespace tandrel

@@ -1,0 +1,152 @@
+#include "core/merge.h"
+
+#include "core/append_source.h"
+#include "core/form_rename.h"
+#include "core/output_file.h"
+#include "core/path_rules.h"
+#include "core/pdf_open.h"
+#include "core/refused.h"
+#include "core/source_identity.h"
+
+#include <qpdf/ClosedFileInputSource.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace tandrel {
+
+namespace {
+
+// Above this many sources each one lets go of its file descriptor between reads, so a
+// merge of thousands of files stays under the open-file limit. Below it the descriptors
+// stay open, which spares a reopen for every read while the output is written.
+constexpr std::size_t KEEP_OPEN_LIMIT = 200;
+
+struct OpenedSource {
+    std::string path;
+    FileIdentity identity;
+    std::shared_ptr<ClosedFileInputSource> input;
+};
+
+void refuse_unmergeable(const std::vector<std::string>& paths,
+                        const std::string& resolved_destination) {
+    if (paths.size() < 2)
+        throw RefusedInput(TOO_FEW_MESSAGE);
+    std::set<std::string> source_keys;
+    for (const auto& path : paths)
+        source_keys.insert(same_file_key(resolve_path(path)));
+    if (source_keys.count(same_file_key(resolved_destination)))
+        throw RefusedInput(DESTINATION_IS_SOURCE_MESSAGE);
+}
+
+void set_document_information(QPDF& output, const std::string& title) {
+    auto info = output.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    info.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString("Tandrel"));
+    info.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(title));
+    output.getTrailer().replaceKey("/Info", info);
+}
+
+std::size_t count_pages(const std::string& path) {
+    QPDF written;
+    written.setSuppressWarnings(true);
+    written.processFile(path.c_str());
+    return QPDFPageDocumentHelper(written).getAllPages().size();
+}
+
+} // namespace
+
+int merge_progress(std::size_t done, std::size_t total) {
+    const double share = static_cast<double>(done) / static_cast<double>(total);
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    return static_cast<int>(std::nearbyint(share * 90.0));
+}
+
+std::string merge_pdfs(const std::vector<std::string>& paths, const std::string& destination,
+                       const ProgressCallback& progress) {
+    const std::string resolved_destination = resolve_path(destination);
+    refuse_unmergeable(paths, resolved_destination);
+    const auto report = [&](int percent) {
+        if (progress)
+            progress(percent);
+    };
+
+    // Declared first so that on failure the output document is closed before the
+    // temporary file is removed.
+    std::optional<TemporaryOutput> temporary;
+    std::vector<OpenedSource> sources;
+    auto output = QPDF::create();
+    output->setSuppressWarnings(true);
+    output->emptyPDF();
+    QPDFAcroFormDocumentHelper output_form(*output);
+    PDFVersion version(1, 3);
+    std::size_t total_pages = 0;
+    const bool keep_open = paths.size() <= KEEP_OPEN_LIMIT;
+
+    for (std::size_t k = 1; k <= paths.size(); ++k) {
+        const std::string& path = paths[k - 1];
+        try {
+            OpenedSource source{path, identify_file(path),
+                                std::make_shared<ClosedFileInputSource>(path.c_str())};
+            source.input->stayOpen(true);
+            auto pdf = read_pdf(source.input);
+            PDFVersion source_version = pdf->getVersionAsPDFVersion();
+            if (version < source_version)
+                version = source_version;
+            total_pages += pdf->getAllPages().size();
+            if (has_form_fields(*pdf))
+                rename_form(*pdf, "document_" + std::to_string(k));
+            append_source(*output, output_form, *pdf);
+            // The copied objects read their stream data through the input source, not
+            // through `pdf`, which can go now.
+            if (!keep_open)
+                source.input->stayOpen(false);
+            sources.push_back(std::move(source));
+        } catch (const std::exception& error) {
+            throw RefusedInput(path_name(path) + ": " + clean_error_message(error));
+        }
+        report(merge_progress(k, paths.size()));
+    }
+
+    set_document_information(*output, path_stem(resolved_destination));
+
+    temporary.emplace(path_folder(resolved_destination));
+    {
+        QPDFWriter writer(*output);
+        writer.setObjectStreamMode(qpdf_o_generate);
+        writer.setMinimumPDFVersion(version);
+        temporary->write(writer);
+    }
+
+    for (const auto& source : sources) {
+        FileIdentity now;
+        try {
+            now = identify_file(source.path);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(path_name(source.path) + ": " + error.what());
+        }
+        if (!(now == source.identity))
+            throw std::runtime_error(path_name(source.path) +
+                                     ": The file changed while it was being merged. "
+                                     "Please merge again.");
+    }
+    sources.clear();
+    output.reset();
+
+    const std::size_t written_pages = count_pages(temporary->path());
+    if (written_pages != total_pages)
+        throw std::runtime_error("The merged file came out with " + std::to_string(written_pages) +
+                                 " pages instead of " + std::to_string(total_pages) +
+                                 ". Nothing was saved.");
+
+    temporary->commit(resolved_destination);
+    report(100);
+    return resolved_destination;
+}
+
+} // namespace tandrel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tandrel {
+
+using ProgressCallback = std::function<void(int percent)>;
+
+// Combines the PDFs at `paths`, in order, into a new file at `destination` and returns the
+// destination made absolute with links resolved.
+//
+// Sources are only read. Each source's form fields move under a top-level field
+// "document_<position>". The output is written to a temporary file in the destination's
+// folder, forced to disk, checked, and only then given its final name; an existing file is
+// never replaced. On failure nothing is left behind.
+//
+// Progress: k/n of 90 after each source, 100 after the commit.
+// Throws RefusedInput for refused input and for a source that cannot be merged (its file
+// name in front of the message); other failures carry the OS's or qpdf's message.
+std::string merge_pdfs(const std::vector<std::string>& paths, const std::string& destination,
+                       const ProgressCallback& progress = {});
+
+// The progress value after `done` of `total` sources: the share of 90, half to even.
+int merge_progress(std::size_t done, std::size_t total);
+
+inline constexpr const char* TOO_FEW_MESSAGE = "Add at least two PDF files to merge.";
+inline constexpr const char* DESTINATION_IS_SOURCE_MESSAGE =
+    "Choose a new filename so the original PDFs stay intact.";
+
+} // namespace tandrel

@@ -1,0 +1,145 @@
+#include "core/names.h"
+
+#include "core/refused.h"
+#include "core/utf8.h"
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+
+namespace tandrel {
+
+namespace {
+
+constexpr std::size_t NAME_TEXT_LIMIT = 100;
+constexpr std::size_t FILENAME_LIMIT = 180;
+
+bool is_forbidden(char32_t c) {
+    switch (c) {
+    case U'<':
+    case U'>':
+    case U':':
+    case U'"':
+    case U'/':
+    case U'\\':
+    case U'|':
+    case U'?':
+    case U'*':
+        return true;
+    default:
+        return c <= 0x1F;
+    }
+}
+
+bool is_white(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0 ||
+           c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+           c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::u32string trim_white(const std::u32string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && is_white(text[begin]))
+        ++begin;
+    while (end > begin && is_white(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+void drop_trailing_dots_and_spaces(std::u32string& text) {
+    while (!text.empty() && (text.back() == U'.' || text.back() == U' '))
+        text.pop_back();
+}
+
+char32_t ascii_lower(char32_t c) {
+    return (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c;
+}
+
+bool equals_ignoring_ascii_case(const std::u32string& a, const std::u32string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ascii_lower(a[i]) != ascii_lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool is_reserved(const std::u32string& base) {
+    static const std::array<std::u32string, 4> plain = {U"con", U"prn", U"aux", U"nul"};
+    for (const auto& name : plain) {
+        if (equals_ignoring_ascii_case(base, name))
+            return true;
+    }
+    if (base.size() != 4)
+        return false;
+    const std::u32string prefix = base.substr(0, 3);
+    if (!equals_ignoring_ascii_case(prefix, U"com") && !equals_ignoring_ascii_case(prefix, U"lpt"))
+        return false;
+    const char32_t digit = base[3];
+    return (digit >= U'1' && digit <= U'9') || digit == U'\u00B9' || digit == U'\u00B2' ||
+           digit == U'\u00B3';
+}
+
+std::chrono::year_month_day local_today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                       std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                       std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+} // namespace
+
+std::string suggested_name(const std::string& text,
+                           std::optional<std::chrono::year_month_day> today) {
+    std::u32string cleaned;
+    for (char32_t c : utf8_decode(text)) {
+        if (!is_forbidden(c))
+            cleaned.push_back(c);
+    }
+    cleaned = trim_white(cleaned);
+    drop_trailing_dots_and_spaces(cleaned);
+    if (cleaned.size() > NAME_TEXT_LIMIT)
+        cleaned.resize(NAME_TEXT_LIMIT);
+    drop_trailing_dots_and_spaces(cleaned);
+
+    const auto date = today.value_or(local_today());
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04d%02u%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    const std::string body = cleaned.empty() ? std::string("Merged") : utf8_encode(cleaned);
+    return std::string(digits) + "_" + body + ".pdf";
+}
+
+std::string output_name(const std::string& text) {
+    std::u32string name = trim_white(utf8_decode(text));
+
+    bool forbidden = name.empty() || name == U"." || name == U"..";
+    for (char32_t c : name)
+        forbidden = forbidden || is_forbidden(c);
+    if (forbidden)
+        throw RefusedInput(BAD_CHARACTERS_MESSAGE);
+
+    if (name.back() == U'.')
+        throw RefusedInput(TRAILING_PERIOD_MESSAGE);
+
+    if (name.size() < 4 || !equals_ignoring_ascii_case(name.substr(name.size() - 4), U".pdf"))
+        name += U".pdf";
+
+    const std::u32string before_extension = name.substr(0, name.size() - 4);
+    if (trim_white(before_extension).empty() || name.size() > FILENAME_LIMIT)
+        throw RefusedInput(NAME_LENGTH_MESSAGE);
+
+    std::u32string base = name.substr(0, name.find(U'.'));
+    while (!base.empty() && is_white(base.back()))
+        base.pop_back();
+    if (is_reserved(base))
+        throw RefusedInput(RESERVED_NAME_MESSAGE);
+
+    return utf8_encode(name);
+}
+
+} // namespace tandrel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace tandrel {
+
+// The date-stamped default filename built from the remembered name text ("20261215_Merged.pdf").
+// Never fails. Without `today`, the local calendar date is used. Text is UTF-8.
+std::string suggested_name(const std::string& text,
+                           std::optional<std::chrono::year_month_day> today = std::nullopt);
+
+// Validates a typed filename by the rules of Windows file names and completes its ".pdf".
+// Throws RefusedInput with the user-facing message when the name cannot be used.
+std::string output_name(const std::string& text);
+
+inline constexpr const char* BAD_CHARACTERS_MESSAGE =
+    "Enter a filename without folders or these characters: < > : \" / \\ | ? *";
+inline constexpr const char* TRAILING_PERIOD_MESSAGE = "The filename cannot end with a period.";
+inline constexpr const char* NAME_LENGTH_MESSAGE =
+    "Enter a filename between 1 and 176 characters before .pdf.";
+inline constexpr const char* RESERVED_NAME_MESSAGE =
+    "That filename is reserved by Windows. Please choose another name.";
+
+} // namespace tandrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+class QPDFWriter;
+
+namespace tandrel {
+
+// A new file beside the destination that becomes the destination only at the commit.
+// Created exclusively with a unique ".tmp" name, readable and writable by its owner only.
+// Removed by the destructor unless committed.
+class TemporaryOutput {
+public:
+    explicit TemporaryOutput(const std::string& folder);
+    ~TemporaryOutput();
+    TemporaryOutput(const TemporaryOutput&) = delete;
+    TemporaryOutput& operator=(const TemporaryOutput&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    // Serialises through a checked write loop, then forces the data to disk and closes the
+    // file. Any write, sync or close error throws with the OS's message.
+    void write(QPDFWriter& writer);
+
+    // Gives the written file the destination's name without ever replacing a file there.
+    void commit(const std::string& destination);
+
+private:
+    void close_quietly();
+
+    std::string path_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// Makes `destination` name the file at `written`, failing if anything exists under that
+// name, and removes the name `written`. Hard link first; on file systems without links an
+// atomic no-replace rename; where even that is missing, the final name is reserved by
+// creating it exclusively and the written file is renamed over that placeholder of ours.
+void commit_without_replacing(const std::string& written, const std::string& destination);
+
+} // namespace tandrel

@@ -1,0 +1,108 @@
+#include "core/path_rules.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace tandrel {
+
+namespace {
+
+bool is_separator(char c) {
+#ifdef _WIN32
+    return c == '/' || c == '\\';
+#else
+    return c == '/';
+#endif
+}
+
+// Index where the last component starts, after trailing separators are set aside.
+std::string::size_type name_start(const std::string& path, std::string::size_type end) {
+    std::string::size_type i = end;
+    while (i > 0 && !is_separator(path[i - 1]))
+        --i;
+    return i;
+}
+
+std::string::size_type name_end(const std::string& path) {
+    std::string::size_type end = path.size();
+    while (end > 1 && is_separator(path[end - 1]))
+        --end;
+    return end;
+}
+
+} // namespace
+
+std::string path_name(const std::string& path) {
+    const auto end = name_end(path);
+    const auto start = name_start(path, end);
+    return path.substr(start, end - start);
+}
+
+std::string path_extension(const std::string& path) {
+    const std::string name = path_name(path);
+    const auto first = name.find_first_not_of('.');
+    if (first == std::string::npos)
+        return {};
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos || dot < first)
+        return {};
+    return name.substr(dot);
+}
+
+std::string path_stem(const std::string& path) {
+    const std::string name = path_name(path);
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return name;
+    const std::string cut = name.substr(0, dot);
+    if (cut.find_first_not_of('.') == std::string::npos)
+        return name;
+    return cut;
+}
+
+std::string path_folder(const std::string& path) {
+    const auto end = name_end(path);
+    const auto start = name_start(path, end);
+    std::string folder = path.substr(0, start);
+    while (folder.size() > 1 && is_separator(folder.back()))
+        folder.pop_back();
+    return folder;
+}
+
+std::string resolve_path(const std::string& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(fs::path(path), ec);
+    if (ec)
+        throw std::system_error(ec, "resolve " + path);
+    fs::path resolved = fs::weakly_canonical(absolute, ec);
+    if (ec)
+        return absolute.lexically_normal().string();
+    return resolved.string();
+}
+
+std::string fold_windows_path(const std::string& path) {
+    std::string folded = path;
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        else if (c == '/')
+            c = '\\';
+    }
+    return folded;
+}
+
+std::string same_file_key(const std::string& resolved_path) {
+#ifdef _WIN32
+    return fold_windows_path(resolved_path);
+#else
+    return resolved_path;
+#endif
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+    return same_file_key(resolve_path(a)) == same_file_key(resolve_path(b));
+}
+
+} // namespace tandrel

@@ -1,0 +1,75 @@
+#include "core/pdf_open.h"
+
+#include "core/refused.h"
+
+#include <qpdf/FileInputSource.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFSystemError.hh>
+
+#include <cstring>
+#include <functional>
+
+namespace tandrel {
+
+std::string clean_error_message(const std::exception& error) {
+    if (const auto* pdf_error = dynamic_cast<const QPDFExc*>(&error)) {
+        // what() is "path (object, offset): detail"; the path is already in front of the
+        // line the user sees, so keep only the detail.
+        const std::string detail = pdf_error->getMessageDetail();
+        return detail.empty() ? std::string(error.what()) : detail;
+    }
+    if (const auto* system_error = dynamic_cast<const QPDFSystemError*>(&error)) {
+        return std::strerror(system_error->getErrno());
+    }
+    return error.what();
+}
+
+namespace {
+
+bool is_password_failure(const QPDFExc& error) {
+    if (error.getErrorCode() == qpdf_e_password)
+        return true;
+    // Certificate and DRM security handlers are just as locked to us as a user password.
+    return error.getErrorCode() == qpdf_e_unsupported &&
+           error.getObject().find("encryption") != std::string::npos;
+}
+
+std::shared_ptr<QPDF> open_checked(const std::function<void(QPDF&)>& process) {
+    auto pdf = QPDF::create();
+    pdf->setSuppressWarnings(true);
+    try {
+        process(*pdf);
+    } catch (const QPDFExc& error) {
+        if (is_password_failure(error))
+            throw RefusedInput(PASSWORD_MESSAGE);
+        throw std::runtime_error(clean_error_message(error));
+    } catch (const RefusedInput&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw std::runtime_error(clean_error_message(error));
+    }
+
+    std::size_t pages = 0;
+    try {
+        pages = QPDFPageDocumentHelper(*pdf).getAllPages().size();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(clean_error_message(error));
+    }
+    if (pages == 0)
+        throw RefusedInput(NO_PAGES_MESSAGE);
+    return pdf;
+}
+
+} // namespace
+
+std::shared_ptr<QPDF> read_pdf(const std::string& path) {
+    return open_checked([&](QPDF& pdf) { pdf.processFile(path.c_str(), ""); });
+}
+
+std::shared_ptr<QPDF> read_pdf(const std::shared_ptr<InputSource>& input) {
+    return open_checked([&](QPDF& pdf) { pdf.processInputSource(input, ""); });
+}
+
+} // namespace tandrel

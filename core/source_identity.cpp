@@ -1,0 +1,27 @@
+#include "core/source_identity.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace tandrel {
+
+FileIdentity identify_file(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        throw std::runtime_error(std::strerror(errno));
+    FileIdentity identity;
+    identity.device = static_cast<unsigned long long>(info.st_dev);
+    identity.inode = static_cast<unsigned long long>(info.st_ino);
+    identity.size = static_cast<long long>(info.st_size);
+#ifdef _WIN32
+    identity.modified_ns = static_cast<long long>(info.st_mtime) * 1000000000LL;
+#else
+    identity.modified_ns =
+        static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+#endif
+    return identity;
+}
+
+} // namespace tandrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace tandrel {
+
+// What tells us a file is still the one we opened: qpdf reads stream data from the sources
+// only while the output is written, so a source replaced or rewritten in between would be
+// copied into the output half old, half new.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modified_ns = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// Throws with the OS's message when the file cannot be examined.
+FileIdentity identify_file(const std::string& path);
+
+} // namespace tandrel

@@ -1,0 +1,149 @@
+#include "core/merge.h"
+#include "core/output_file.h"
+#include "core/pdf_open.h"
+#include "core/refused.h"
+#include "pdf_fixtures.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+using namespace tandrel;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// Runs the merge and returns its failure message ("" on success).
+std::string merge_error(const Strings& paths, const std::string& destination,
+                        const ProgressCallback& progress = {}) {
+    try {
+        merge_pdfs(paths, destination, progress);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+} // namespace
+
+class MergeFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"})
+            fixtures::write_pdf(temp.file(name), {.label = std::string(1, name[0])});
+    }
+    TempFolder temp;
+};
+
+TEST_F(MergeFaults, RefusesTooFewSourcesAndTheDestinationAmongThem) {
+    EXPECT_EQ(merge_error({}, temp.file("o.pdf")), TOO_FEW_MESSAGE);
+    // The count comes first, even when the one source is the destination.
+    EXPECT_EQ(merge_error({temp.file("a.pdf")}, temp.file("a.pdf")), TOO_FEW_MESSAGE);
+
+    fs::create_symlink(temp.file("b.pdf"), temp.file("link.pdf"));
+    EXPECT_EQ(merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, temp.file("link.pdf")),
+              DESTINATION_IS_SOURCE_MESSAGE);
+    EXPECT_EQ(merge_error({temp.file("a.pdf"), temp.file("link.pdf")}, temp.path() + "/./b.pdf"),
+              DESTINATION_IS_SOURCE_MESSAGE);
+    EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf", "link.pdf"}));
+}
+
+TEST_F(MergeFaults, ALockedSourceStopsTheMergeBeforeAnythingIsWritten) {
+    fixtures::write_pdf(temp.file("c.pdf"),
+                        {.encryption = fixtures::Encryption::Aes128, .user_password = "secret"});
+    std::vector<int> progress;
+    Strings names_seen_at_progress;
+    const auto message = merge_error({temp.file("a.pdf"), temp.file("b.pdf"), temp.file("c.pdf"),
+                                      temp.file("d.pdf"), temp.file("e.pdf")},
+                                     temp.file("out.pdf"), [&](int p) { progress.push_back(p); });
+    EXPECT_EQ(message, std::string("c.pdf: ") + PASSWORD_MESSAGE);
+    EXPECT_EQ(progress, (std::vector<int>{18, 36}));
+    EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"}));
+}
+
+TEST_F(MergeFaults, DamagedOrMissingSourceIsNamed) {
+    fixtures::write_bytes(temp.file("d.pdf"), "%PDF-1.4\ngarbage");
+    const auto damaged = merge_error({temp.file("a.pdf"), temp.file("d.pdf")}, temp.file("o.pdf"));
+    EXPECT_EQ(damaged.rfind("d.pdf: ", 0), 0u) << damaged;
+    EXPECT_EQ(damaged.find(temp.path()), std::string::npos) << "the path is not repeated";
+
+    EXPECT_EQ(merge_error({temp.file("a.pdf"), temp.file("gone.pdf")}, temp.file("o.pdf")),
+              "gone.pdf: No such file or directory");
+    EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"}));
+}
+
+TEST_F(MergeFaults, AFileThatAppearsUnderTheNameBeforeTheCommitIsNeverReplaced) {
+    const auto destination = temp.file("out.pdf");
+    std::vector<int> progress;
+    const auto message =
+        merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, destination, [&](int p) {
+            progress.push_back(p);
+            if (p == 90)
+                fixtures::write_bytes(destination, "someone else's file");
+        });
+    EXPECT_NE(message.find("File exists"), std::string::npos) << message;
+    EXPECT_EQ(fixtures::read_bytes(destination), "someone else's file");
+    EXPECT_EQ(progress, (std::vector<int>{45, 90}));
+    EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf", "out.pdf"}));
+}
+
+TEST_F(MergeFaults, AMissingFolderFailsWithTheSystemMessage) {
+    const auto message =
+        merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, temp.file("gone/out.pdf"));
+    EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(temp.file("gone")));
+}
+
+TEST_F(MergeFaults, AFolderRemovedDuringTheMergeLeavesNothing) {
+    fs::create_directory(temp.file("out"));
+    const auto message =
+        merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, temp.file("out/x.pdf"), [&](int p) {
+            if (p == 90)
+                fs::remove(temp.file("out"));
+        });
+    EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+}
+
+TEST_F(MergeFaults, ASourceRewrittenDuringTheMergeFailsInsteadOfCorruptingTheOutput) {
+    const auto original_b = fixtures::read_bytes(temp.file("b.pdf"));
+    const auto message =
+        merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, temp.file("out.pdf"), [&](int p) {
+            if (p == 90)
+                fixtures::write_pdf(temp.file("a.pdf"), {.label = "Z", .pages = 4});
+        });
+    EXPECT_EQ(message.rfind("a.pdf: ", 0), 0u) << message;
+    EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"}));
+    EXPECT_EQ(fixtures::read_bytes(temp.file("b.pdf")), original_b) << "sources are only read";
+}
+
+TEST_F(MergeFaults, ManySourcesStayUnderTheOpenFileLimit) {
+    // Lower the limit so that keeping every source open would run out of descriptors.
+    struct rlimit old_limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old_limit), 0);
+    struct rlimit low = old_limit;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    Strings paths(250, temp.file("a.pdf"));
+    paths.back() = temp.file("b.pdf");
+    const auto message = merge_error(paths, temp.file("many.pdf"));
+    ::setrlimit(RLIMIT_NOFILE, &old_limit);
+    ASSERT_EQ(message, "");
+    const auto texts = fixtures::page_texts(temp.file("many.pdf"));
+    ASSERT_EQ(texts.size(), 250u);
+    EXPECT_EQ(texts.back(), "b-1");
+}
+
+TEST(Commit, NeverReplacesAndLeavesTheWrittenFileOnlyUnderOneName) {
+    TempFolder temp;
+    fixtures::write_bytes(temp.file("w.tmp"), "new");
+    fixtures::write_bytes(temp.file("taken.pdf"), "old");
+    EXPECT_THROW(commit_without_replacing(temp.file("w.tmp"), temp.file("taken.pdf")),
+                 std::runtime_error);
+    EXPECT_EQ(fixtures::read_bytes(temp.file("taken.pdf")), "old");
+    commit_without_replacing(temp.file("w.tmp"), temp.file("free.pdf"));
+    EXPECT_EQ(fixtures::read_bytes(temp.file("free.pdf")), "new");
+    EXPECT_EQ(temp.names(), (Strings{"free.pdf", "taken.pdf"}));
+}

@@ -1,0 +1,151 @@
+#include "core/names.h"
+#include "core/refused.h"
+
+#include <gtest/gtest.h>
+
+using namespace tandrel;
+using namespace std::chrono;
+
+namespace {
+
+const year_month_day DAY{year{2026}, month{3}, day{7}};
+const std::string D = "20260307";
+
+std::string refusal(const std::string& text) {
+    try {
+        output_name(text);
+    } catch (const RefusedInput& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+} // namespace
+
+TEST(SuggestedName, CleansTheNameTextAndStampsTheDate) {
+    const std::string x99(99, 'x');
+    const struct {
+        const char* name;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"plain", "Merged", D + "_Merged.pdf"},
+        {"empty", "", D + "_Merged.pdf"},
+        {"only dots", "...", D + "_Merged.pdf"},
+        {"forbidden characters join up", "  Project <notes>: final?  ",
+         D + "_Project notes final.pdf"},
+        {"trailing dots and spaces", "Report. . .", D + "_Report.pdf"},
+        {"slashes", "a/b\\c", D + "_abc.pdf"},
+        {"tab removed", "tab\there", D + "_tabhere.pdf"},
+        {"no-break spaces trimmed", "\u00A0name\u00A0", D + "_name.pdf"},
+        {"extension kept as text", "report.pdf", D + "_report.pdf.pdf"},
+        {"reserved word is fine inside", "CON", D + "_CON.pdf"},
+        {"cut to 100", std::string(150, 'x'), D + "_" + std::string(100, 'x') + ".pdf"},
+        {"space left by the cut goes", x99 + " yz", D + "_" + x99 + ".pdf"},
+        {"other white space left by the cut stays", x99 + "\u00A0z", D + "_" + x99 + "\u00A0.pdf"},
+        {"astral characters count once", "\U0001F600" + std::string(99, 'b') + "c",
+         D + "_\U0001F600" + std::string(99, 'b') + ".pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string suggestion = suggested_name(c.text, DAY);
+        EXPECT_EQ(suggestion, c.expected);
+        EXPECT_EQ(output_name(suggestion), suggestion) << "every suggestion must be accepted";
+    }
+}
+
+TEST(SuggestedName, UsesTodayWhenNoDateIsGiven) {
+    const auto now = floor<days>(system_clock::now());
+    const std::string suggestion = suggested_name("Merged");
+    ASSERT_EQ(suggestion.size(), 8u + 11u);
+    // The local date is at most a day away from the UTC date.
+    const auto stamped = suggestion.substr(0, 8);
+    bool near = false;
+    for (int offset = -1; offset <= 1; ++offset) {
+        const year_month_day date{now + days{offset}};
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%04d%02u%02u", int(date.year()),
+                      unsigned(date.month()), unsigned(date.day()));
+        near = near || stamped == digits;
+    }
+    EXPECT_TRUE(near) << suggestion;
+}
+
+TEST(OutputName, AcceptsAndCompletesValidNames) {
+    const struct {
+        const char* name;
+        std::string typed;
+        std::string expected;
+    } cases[] = {
+        {"extension added", "report", "report.pdf"},
+        {"spaces trimmed", "  report  ", "report.pdf"},
+        {"extension case kept", "Report.PDF", "Report.PDF"},
+        {"trailing space", "report.pdf ", "report.pdf"},
+        {"other extension", "report.txt", "report.txt.pdf"},
+        {"space before extension", "report .pdf", "report .pdf"},
+        {"double dot", "my..pdf", "my..pdf"},
+        {"unicode white space", "\u00A0report\u3000", "report.pdf"},
+        {"176 letters", std::string(176, 'a'), std::string(176, 'a') + ".pdf"},
+        {"180 in all", std::string(176, 'a') + ".pdf", std::string(176, 'a') + ".pdf"},
+        {"176 astral characters",
+         [] {
+             std::string s;
+             for (int i = 0; i < 176; ++i)
+                 s += "\U0001F600";
+             return s;
+         }(),
+         [] {
+             std::string s;
+             for (int i = 0; i < 176; ++i)
+                 s += "\U0001F600";
+             return s + ".pdf";
+         }()},
+        {"COM0", "COM0", "COM0.pdf"},
+        {"COM10", "COM10", "COM10.pdf"},
+        {"CONSOLE", "CONSOLE", "CONSOLE.pdf"},
+        {"AUX_1", "AUX_1", "AUX_1.pdf"},
+        {"reserved word after the first dot", "x.CON", "x.CON.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(output_name(c.typed), c.expected);
+    }
+}
+
+TEST(OutputName, RefusesWithTheMessageOfTheFirstFailingRule) {
+    const std::string bad = BAD_CHARACTERS_MESSAGE;
+    EXPECT_EQ(bad, "Enter a filename without folders or these characters: < > : \" / \\ | ? *");
+    const struct {
+        const char* name;
+        std::string typed;
+        std::string message;
+    } cases[] = {
+        {"empty", "", bad},
+        {"only spaces", "   ", bad},
+        {"one dot", ".", bad},
+        {"two dots", "..", bad},
+        {"folder", "a/b", bad},
+        {"drive", "C:report", bad},
+        {"question mark", "what?", bad},
+        {"tab inside", "a\tb", bad},
+        {"three dots", "...", TRAILING_PERIOD_MESSAGE},
+        {"trailing dot", "report.", TRAILING_PERIOD_MESSAGE},
+        {"trailing dot after extension", "report.pdf.", TRAILING_PERIOD_MESSAGE},
+        {"extension alone", ".pdf", NAME_LENGTH_MESSAGE},
+        {"space and extension", " .pdf", NAME_LENGTH_MESSAGE},
+        {"177 letters", std::string(177, 'a'), NAME_LENGTH_MESSAGE},
+        {"177 letters with extension", std::string(177, 'a') + ".pdf", NAME_LENGTH_MESSAGE},
+        {"CON", "CON", RESERVED_NAME_MESSAGE},
+        {"con.pdf", "con.pdf", RESERVED_NAME_MESSAGE},
+        {"nul", "nul", RESERVED_NAME_MESSAGE},
+        {"NUL.tar.gz", "NUL.tar.gz", RESERVED_NAME_MESSAGE},
+        {"Con .txt", "Con .txt", RESERVED_NAME_MESSAGE},
+        {"COM1.backup", "COM1.backup", RESERVED_NAME_MESSAGE},
+        {"LPT superscript three", "LPT\u00B3", RESERVED_NAME_MESSAGE},
+        {"COM superscript one", "com\u00B9.pdf", RESERVED_NAME_MESSAGE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(refusal(c.typed), c.message);
+    }
+}
