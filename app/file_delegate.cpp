@@ -1,0 +1,74 @@
+#include "app/file_delegate.h"
+
+#include "app/records.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
+
+QString row_number_text(int row) {
+    return QStringLiteral("%1").arg(row + 1, 2, 10, QChar('0'));
+}
+
+QFont painted_font(const QString& family, qreal point_size, QFont::Weight weight) {
+    QFont font(family);
+    // "Segoe UI" is a Windows font: elsewhere prefer the humanist sans fonts Debian ships,
+    // DejaVu Sans last since it also carries the braille handle glyph.
+    font.setFamilies({family, QStringLiteral("Noto Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(point_size);
+    font.setWeight(weight);
+    return font;
+}
+
+void FileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    const QRect card = option.rect.adjusted(3, 4, -3, -4);
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    painter->setBrush(QColor(selected ? "#fff2e8" : "#ffffff"));
+    painter->setPen(QPen(QColor(selected ? "#efb28b" : "#e2e7ef"), 1));
+    painter->drawRoundedRect(card, 10, 10, Qt::AbsoluteSize);
+
+    const QString segoe = QStringLiteral("Segoe UI");
+    painter->setPen(QColor("#8994a8"));
+    painter->setFont(painted_font(segoe, 11, QFont::Normal));
+    painter->drawText(card.adjusted(12, 0, 0, 0), Qt::AlignVCenter, QStringLiteral("\u283F"));
+
+    painter->setPen(QColor("#bb4509"));
+    painter->setFont(painted_font(segoe, 12, QFont::Bold));
+    painter->drawText(card.adjusted(40, 0, 0, 0), Qt::AlignVCenter, row_number_text(index.row()));
+
+    painter->setPen(QColor("#18243b"));
+    painter->setFont(painted_font(segoe, 11, QFont::DemiBold));
+    const QRect name_area = card.adjusted(76, 0, -18, 0);
+    const auto record = index.data(Qt::UserRole).value<FileRecord>();
+    const QString name = QFileInfo(record.path).fileName();
+    const QString shown =
+        painter->fontMetrics().elidedText(name, Qt::ElideMiddle, name_area.width());
+    painter->drawText(name_area, Qt::AlignVCenter, shown);
+
+    painter->restore();
+}
+
+QSize FileDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return {300, 40};
+}
+
+void paint_drop_invitation(QPainter& painter, const QRect& area) {
+    const QString segoe = QStringLiteral("Segoe UI");
+    painter.setPen(QColor("#bb4509"));
+    painter.setFont(painted_font(segoe, 28, QFont::Normal));
+    painter.drawText(area.adjusted(0, -75, 0, 0), Qt::AlignCenter, QStringLiteral("+"));
+
+    painter.setPen(QColor("#24334b"));
+    painter.setFont(painted_font(segoe, 15, QFont::DemiBold));
+    painter.drawText(area, Qt::AlignCenter, QStringLiteral("Drop your PDFs here"));
+
+    painter.setPen(QColor("#6b7890"));
+    painter.setFont(painted_font(segoe, 10, QFont::Normal));
+    painter.drawText(area.adjusted(0, 64, 0, 0), Qt::AlignCenter,
+                     QStringLiteral("or click Add PDFs to choose files"));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class QPainter;
+
+// Paints each row as a small rounded card: drag handle, position number, file name.
+class FileDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// The position number as shown: at least two digits.
+QString row_number_text(int row);
+
+// The font of painted text, by family, with a deliberate fallback where it is missing.
+QFont painted_font(const QString& family, qreal point_size, QFont::Weight weight);
+
+// The three lines an empty list shows around the centre of `area`.
+void paint_drop_invitation(QPainter& painter, const QRect& area);

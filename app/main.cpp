@@ -1,0 +1,20 @@
+#include "app/style.h"
+#include "app/window.h"
+#include "core/allocator.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    tandrel::tune_allocator();
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    application.setStyleSheet(STYLE);
+
+    Window window;
+    window.show();
+    // Qt has already taken out the options it understands itself (-style, -platform, ...).
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (!arguments.isEmpty())
+        window.add_paths(arguments);
+    return QApplication::exec();
+}

@@ -1,0 +1,21 @@
+#include "app/message_box.h"
+
+#include <QMessageBox>
+
+namespace {
+
+void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void show_warning(QWidget* parent, const QString& title, const QString& text) {
+    show_box(QMessageBox::Warning, parent, title, text);
+}
+
+void show_information(QWidget* parent, const QString& title, const QString& text) {
+    show_box(QMessageBox::Information, parent, title, text);
+}

@@ -1,0 +1,75 @@
+#include "app/success_dialog.h"
+
+#include "app/message_box.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// File and folder names are shown as typed, never read as markup.
+QLabel* path_label(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setMinimumWidth(0);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+} // namespace
+
+SuccessDialog::SuccessDialog(const QString& destination, int count, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Merge complete"));
+    setModal(true);
+    setFixedWidth(560);
+
+    const QFileInfo info(destination);
+    const QString folder = info.absolutePath();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 24, 28, 24);
+    layout->setSpacing(14);
+
+    auto* title = new QLabel(QStringLiteral("Files successfully merged"));
+    title->setObjectName(QStringLiteral("dialogTitle"));
+    layout->addWidget(title);
+    auto* summary =
+        new QLabel(QString::number(count) + QStringLiteral(" PDFs combined into one file."));
+    summary->setTextFormat(Qt::PlainText);
+    layout->addWidget(summary);
+    layout->addWidget(path_label(info.fileName()));
+    layout->addWidget(path_label(folder));
+
+    auto* buttons = new QHBoxLayout;
+    done_button = new QPushButton(QStringLiteral("Done"));
+    done_button->setObjectName(QStringLiteral("primary"));
+    done_button->setDefault(true);
+    file_button = new QPushButton(QStringLiteral("Open Merged File"));
+    location_button = new QPushButton(QStringLiteral("Open File Location"));
+    buttons->addWidget(done_button);
+    buttons->addWidget(file_button);
+    buttons->addWidget(location_button);
+    layout->addLayout(buttons);
+
+    connect(done_button, &QPushButton::clicked, this, &QDialog::accept);
+    connect(file_button, &QPushButton::clicked, this,
+            [this, destination] { open_path(destination); });
+    connect(location_button, &QPushButton::clicked, this, [this, folder] { open_path(folder); });
+}
+
+void SuccessDialog::open_path(const QString& path) {
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        accept();
+        return;
+    }
+    show_warning(this, QStringLiteral("Could not open"),
+                 QStringLiteral("Please open this location in File Explorer:\n") + path);
+}

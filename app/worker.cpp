@@ -1,0 +1,50 @@
+#include "app/worker.h"
+
+#include "app/native_path.h"
+#include "app/records.h"
+#include "core/file_check.h"
+#include "core/merge.h"
+
+#include <exception>
+#include <vector>
+
+Worker::Worker(QStringList paths_, QString destination_)
+    : paths(std::move(paths_)), destination(std::move(destination_)) {}
+
+void Worker::run() {
+    try {
+        if (destination.isEmpty())
+            check();
+        else
+            merge();
+    } catch (const std::exception& error) {
+        Q_EMIT failed(QString::fromStdString(error.what()));
+    } catch (...) {
+        Q_EMIT failed(QStringLiteral("Unexpected error."));
+    }
+}
+
+void Worker::check() {
+    CheckResult result;
+    for (const QString& path : paths) {
+        // One path at a time, so every line keeps the name exactly as it was received.
+        const auto checked = tandrel::check_files({to_native(path)});
+        for (const auto& record : checked.accepted) {
+            result.accepted.append(
+                {from_native(record.path), record.pages, QString::fromStdString(record.size_text)});
+        }
+        for (const auto& line : checked.errors)
+            result.errors.append(from_native(line));
+    }
+    Q_EMIT done(QVariant::fromValue(result));
+}
+
+void Worker::merge() {
+    std::vector<std::string> sources;
+    sources.reserve(static_cast<std::size_t>(paths.size()));
+    for (const QString& path : paths)
+        sources.push_back(to_native(path));
+    const std::string merged = tandrel::merge_pdfs(
+        sources, to_native(destination), [this](int percent) { Q_EMIT progress(percent); });
+    Q_EMIT done(from_native(merged));
+}

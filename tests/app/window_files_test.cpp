@@ -1,0 +1,320 @@
+// The main window as a user meets it: start-up, adding files by every road, arranging them.
+#include "app/file_list.h"
+#include "app/window.h"
+#include "app/worker.h"
+#include "app_fixtures.h"
+#include "modal_driver.h"
+#include "pdf_fixtures.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString READY = QStringLiteral("Ready. Arrange your PDFs, then merge.");
+const QString START = QStringLiteral("Add at least 2 PDFs to get started.");
+
+QStringList row_texts(const Window& window) {
+    QStringList texts;
+    for (int row = 0; row < window.files->count(); ++row)
+        texts.append(window.files->item(row)->text());
+    return texts;
+}
+
+// Sends a drag-enter and a drop of `urls` to `target`; returns whether the drop was accepted.
+bool drop_urls(QWidget* target, const QList<QUrl>& urls) {
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPoint centre = target->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return enter.isAccepted() && drop.isAccepted();
+}
+
+} // namespace
+
+class WindowFilesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsIdleWithTheStoredPreferences_data();
+    void startsIdleWithTheStoredPreferences();
+    void checksNewFilesOnAWorkerWhileBusy();
+    void dropsFilesAlreadyListedInAnyForm();
+    void reportsAtMostTwelveRefusedFiles();
+    void movesRemovesAndClearsRows();
+    void takesDropsOnTheListAndTheWindow();
+    void showsOutsideTextLiterally();
+};
+
+void WindowFilesTest::startsIdleWithTheStoredPreferences_data() {
+    QTest::addColumn<QVariant>("stored_folder");
+    QTest::addColumn<QVariant>("stored_custom");
+    QTest::addColumn<QString>("shown_folder");
+    QTest::addColumn<QString>("shown_custom");
+    const QString documents = QDir::toNativeSeparators(QDir::homePath() + "/Documents");
+    QTest::newRow("empty store") << QVariant() << QVariant() << documents << "Merged";
+    QTest::newRow("stored empty name text")
+        << QVariant("/nowhere/at/all") << QVariant("") << "/nowhere/at/all"
+        << "";
+    QTest::newRow("long name text is cut")
+        << QVariant("/tmp") << QVariant(QString(150, 'n')) << "/tmp" << QString(100, 'n');
+}
+
+void WindowFilesTest::startsIdleWithTheStoredPreferences() {
+    QFETCH(QVariant, stored_folder);
+    QFETCH(QVariant, stored_custom);
+    QFETCH(QString, shown_folder);
+    QFETCH(QString, shown_custom);
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    if (stored_folder.isValid())
+        settings->setValue("folder", stored_folder);
+    if (stored_custom.isValid())
+        settings->setValue("custom", stored_custom);
+    settings->sync();
+    const auto before = settings->allKeys();
+
+    Window window(settings.get());
+    QCOMPARE(window.folder->text(), shown_folder);
+    QCOMPARE(window.custom->text(), shown_custom);
+    QCOMPARE(window.custom->placeholderText(), QString("e.g. Project documents"));
+    QVERIFY(window.filename->text().endsWith(
+        (shown_custom.isEmpty() ? "_Merged" : "_" + shown_custom) + ".pdf"));
+    QCOMPARE(window.status->text(), START);
+    QCOMPARE(window.count_label->text(), QString("Your PDFs"));
+    QCOMPARE(window.windowTitle(), QString("Tandrel"));
+    QCOMPARE(QString(window.metaObject()->className()), QString("Window"));
+    for (QPushButton* button : {window.merge, window.up, window.down, window.remove, window.clear})
+        QVERIFY(!button->isEnabled());
+    QVERIFY(window.add->isEnabled());
+    QVERIFY(window.progress->isHidden());
+    QVERIFY(window.worker.isNull());
+    // Building the window never writes the store.
+    settings->sync();
+    QCOMPARE(settings->allKeys(), before);
+    if (stored_custom.isValid())
+        QCOMPARE(settings->value("custom"), stored_custom);
+}
+
+void WindowFilesTest::checksNewFilesOnAWorkerWhileBusy() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    const QString a = make_pdf(temp, "a.pdf", "A", 3);
+    const QString b = make_pdf(temp, "b.pdf", "B", 1);
+    Window window(settings.get());
+    window.show();
+    ModalDriver driver;
+
+    window.add_paths({a, b});
+    // Busy until the thread's own end arrives through the event loop.
+    QVERIFY(!window.worker.isNull());
+    QVERIFY(window.worker->destination.isEmpty());
+    QCOMPARE(window.status->text(), QString("Checking PDF files\u2026"));
+    QCOMPARE(window.merge->text(), QString("WORKING\u2026"));
+    QVERIFY(window.progress->isVisible());
+    QCOMPARE(window.progress->maximum(), 0);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             window.add, window.files, window.change, window.custom, window.clear, window.filename,
+             window.reset_name, window.merge})
+        QVERIFY(!control->isEnabled());
+    QVERIFY(window.about->isEnabled());
+    QVERIFY(window.folder->isEnabled());
+
+    // Nothing can start a second run, and closing is refused.
+    Worker* running = window.worker;
+    window.add_paths({make_pdf(temp, "c.pdf")});
+    QCOMPARE(window.worker.data(), running);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen[0].title, QString("Please wait"));
+    QCOMPARE(driver.seen[0].text,
+             QString("Please wait for the current operation to finish before closing."));
+
+    QVERIFY(wait_idle(window));
+    QCOMPARE(row_texts(window), QStringList({"a.pdf", "b.pdf"}));
+    const auto record = window.files->item(0)->data(Qt::UserRole).value<FileRecord>();
+    QCOMPARE(record.path, qpath(fs::canonical(a.toStdString()).string()));
+    QCOMPARE(record.pages, 3);
+    QCOMPARE(window.files->item(1)->toolTip(),
+             qpath(fs::canonical(b.toStdString()).string()) + "\n1 pages \u00B7 1 KB");
+    QCOMPARE(window.count_label->text(), QString("Your PDFs  \u00B7  2 files  \u00B7  4 pages"));
+    QCOMPARE(window.status->text(), READY);
+    QCOMPARE(window.merge->text(), QString("MERGE FILES"));
+    QVERIFY(window.merge->isEnabled());
+    QVERIFY(window.clear->isEnabled());
+    QVERIFY(window.progress->isHidden());
+    QVERIFY(window.files->item(0)->flags().testFlag(Qt::ItemIsDragEnabled));
+    QVERIFY(!window.files->item(0)->flags().testFlag(Qt::ItemIsDropEnabled));
+    QVERIFY(window.close());
+}
+
+void WindowFilesTest::dropsFilesAlreadyListedInAnyForm() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    const QString a = make_pdf(temp, "a.pdf");
+    fs::create_symlink(a.toStdString(), temp.file("link-to-a.pdf"));
+    Window window(settings.get());
+    ModalDriver driver;
+    window.add_paths({a, a});
+    QCOMPARE(window.worker->paths, QStringList({a}));
+    QVERIFY(wait_idle(window));
+    QCOMPARE(window.status->text(), START);
+    window.status->setText("unchanged");
+
+    const auto previous = QDir::currentPath();
+    QDir::setCurrent(qpath(temp.path()));
+    window.add_paths(
+        {"a.pdf", "./a.pdf", qpath(temp.file("link-to-a.pdf")),
+         qpath(temp.path() + "/../" + fs::path(temp.path()).filename().string() + "/a.pdf")});
+    QVERIFY(window.worker.isNull());
+    QCOMPARE(window.status->text(), QString("unchanged"));
+
+    // Listed and new mixed: only the new ones are checked, in the given order and form.
+    make_pdf(temp, "c.pdf");
+    make_pdf(temp, "b.pdf");
+    window.add_paths({"c.pdf", "a.pdf", "b.pdf", "./c.pdf"});
+    QVERIFY(!window.worker.isNull());
+    QCOMPARE(window.worker->paths, QStringList({"c.pdf", "b.pdf"}));
+    QVERIFY(wait_idle(window));
+    QDir::setCurrent(previous);
+    QCOMPARE(row_texts(window), QStringList({"a.pdf", "c.pdf", "b.pdf"}));
+    QVERIFY(driver.seen.isEmpty());
+}
+
+void WindowFilesTest::reportsAtMostTwelveRefusedFiles() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    QStringList paths;
+    for (int i = 1; i <= 13; ++i) {
+        const QString name = QString("bad%1.pdf").arg(i, 2, 10, QChar('0'));
+        fixtures::write_bytes(temp.file(name.toStdString()), "not a pdf");
+        paths.append(qpath(temp.file(name.toStdString())));
+    }
+    paths.insert(5, make_pdf(temp, "good.pdf"));
+    Window window(settings.get());
+    window.show();
+    ModalDriver driver;
+    QString status_when_box_opened;
+    int rows_when_box_opened = -1;
+    driver.handler = [&](QWidget*) {
+        status_when_box_opened = window.status->text();
+        rows_when_box_opened = window.files->count();
+        return false;
+    };
+    window.add_paths(paths);
+    QVERIFY(wait_idle(window));
+    QTRY_COMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen[0].title, QString("Some files could not be added"));
+    const QStringList lines = driver.seen[0].text.split("\n\n");
+    QCOMPARE(lines.size(), 12);
+    QVERIFY(lines[0].startsWith("bad01.pdf: "));
+    QVERIFY(lines[11].startsWith("bad12.pdf: "));
+    QVERIFY(driver.seen[0].plain_text);
+    QCOMPARE(rows_when_box_opened, 1);
+    QCOMPARE(status_when_box_opened, START);
+}
+
+void WindowFilesTest::movesRemovesAndClearsRows() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.add_paths({make_pdf(temp, "1.pdf"), make_pdf(temp, "2.pdf"), make_pdf(temp, "3.pdf")});
+    QVERIFY(wait_idle(window));
+    QCOMPARE(window.files->currentRow(), -1);
+    QVERIFY(!window.up->isEnabled() && !window.down->isEnabled() && !window.remove->isEnabled());
+
+    window.files->setCurrentRow(0);
+    QVERIFY(!window.up->isEnabled());
+    QVERIFY(window.down->isEnabled() && window.remove->isEnabled());
+    QTest::mouseClick(window.down, Qt::LeftButton);
+    QCOMPARE(row_texts(window), QStringList({"2.pdf", "1.pdf", "3.pdf"}));
+    QCOMPARE(window.files->currentRow(), 1);
+    window.move(+1);
+    QCOMPARE(window.files->currentRow(), 2);
+    QVERIFY(!window.down->isEnabled());
+    window.move(+1); // past the end: nothing
+    QCOMPARE(row_texts(window), QStringList({"2.pdf", "3.pdf", "1.pdf"}));
+    QTest::mouseClick(window.up, Qt::LeftButton);
+    QCOMPARE(row_texts(window), QStringList({"2.pdf", "1.pdf", "3.pdf"}));
+    QCOMPARE(window.paths().size(), 3);
+
+    window.status->setText("kept");
+    QTest::mouseClick(window.remove, Qt::LeftButton);
+    QCOMPARE(row_texts(window).size(), 2);
+    QVERIFY(!row_texts(window).contains("1.pdf"));
+    QCOMPARE(window.count_label->text(), QString("Your PDFs  \u00B7  2 files  \u00B7  2 pages"));
+    QTest::mouseClick(window.clear, Qt::LeftButton);
+    QCOMPARE(window.files->count(), 0);
+    QCOMPARE(window.count_label->text(), QString("Your PDFs"));
+    for (QPushButton* button : {window.merge, window.up, window.down, window.remove, window.clear})
+        QVERIFY(!button->isEnabled());
+    QCOMPARE(window.status->text(), QString("kept"));
+}
+
+void WindowFilesTest::takesDropsOnTheListAndTheWindow() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.show();
+    const QString a = make_pdf(temp, "a.pdf");
+    const QString b = make_pdf(temp, "b.pdf");
+    const QString c = make_pdf(temp, "c.pdf");
+
+    // On the list: local files in order, web links skipped.
+    QVERIFY(drop_urls(window.files->viewport(), {QUrl("https://example.com/x.pdf"),
+                                                 QUrl::fromLocalFile(b), QUrl::fromLocalFile(a)}));
+    QVERIFY(!window.worker.isNull());
+    QCOMPARE(window.worker->paths, QStringList({b, a}));
+
+    // During a run the window refuses drops, and nothing is remembered for later.
+    QVERIFY(!drop_urls(&window, {QUrl::fromLocalFile(c)}));
+    QVERIFY(wait_idle(window));
+    QCOMPARE(row_texts(window), QStringList({"b.pdf", "a.pdf"}));
+
+    // Only web links: accepted, adds nothing.
+    QVERIFY(drop_urls(&window, {QUrl("https://example.com/y.pdf")}));
+    QVERIFY(window.worker.isNull());
+
+    QVERIFY(drop_urls(&window, {QUrl::fromLocalFile(c)}));
+    QVERIFY(wait_idle(window));
+    QCOMPARE(row_texts(window), QStringList({"b.pdf", "a.pdf", "c.pdf"}));
+}
+
+void WindowFilesTest::showsOutsideTextLiterally() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.show();
+    ModalDriver driver;
+    const QString marked = make_pdf(temp, "<b>x<b> & co.pdf");
+    fixtures::write_bytes(temp.file("<i>bad<i>.pdf"), "nope");
+    window.add_paths({marked, qpath(temp.file("<i>bad<i>.pdf"))});
+    QVERIFY(wait_idle(window));
+    QTRY_COMPARE(driver.seen.size(), 1);
+    QVERIFY(driver.seen[0].plain_text);
+    QVERIFY(driver.seen[0].text.startsWith("<i>bad<i>.pdf: "));
+
+    QCOMPARE(window.files->item(0)->text(), QString("<b>x<b> & co.pdf"));
+    const QString tooltip = window.files->item(0)->toolTip();
+    // The tooltip is escaped, so the toolkit shows the name as typed.
+    QVERIFY(tooltip.contains("&lt;b&gt;x&lt;b&gt; &amp; co.pdf"));
+    QVERIFY(!tooltip.contains("<b>"));
+}
+
+QTEST_MAIN(WindowFilesTest)
+#include "window_files_test.moc"
