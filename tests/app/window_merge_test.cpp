@@ -1,6 +1,300 @@
+// The output card and the merge as a user drives them, from the filename field to the
+// completion dialog.
+#include "app/file_list.h"
+#include "app/success_dialog.h"
+#include "app/window.h"
+#include "app/worker.h"
+#include "app_fixtures.h"
+#include "core/names.h"
+#include "modal_driver.h"
+#include "pdf_fixtures.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString today_suggestion(const QString& text) {
+    return QString::fromStdString(tandrel::suggested_name(text.toStdString()));
+}
+
+QStringList label_texts(QWidget* dialog) {
+    QStringList texts;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        texts.append(label->text());
+    return texts;
+}
+
+} // namespace
+
+// Receives what the program asks the desktop to open.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
 class WindowMergeTest : public QObject {
     Q_OBJECT
+
+private Q_SLOTS:
+    void suggestionFollowsTheNameTextUntilTheFilenameIsEdited();
+    void preferencesAreStoredOnEveryChangeAndReadBack();
+    void freeDestinationNeverNamesAnExistingEntry();
+    void mergesEndToEndAndOpensTheCompletionDialog();
+    void refusesAMissingFolderAndABadFilename();
+    void aFailedMergeKeepsTheEarlierSuccessInTheTooltip();
 };
+
+void WindowMergeTest::suggestionFollowsTheNameTextUntilTheFilenameIsEdited() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.show();
+    QCOMPARE(window.filename->text(), today_suggestion("Merged"));
+
+    window.custom->clear();
+    QTest::keyClicks(window.custom, "Q3");
+    QCOMPARE(window.filename->text(), today_suggestion("Q3"));
+    QTest::keyClick(window.custom, Qt::Key_Backspace);
+    QCOMPARE(window.filename->text(), today_suggestion("Q"));
+
+    // A user edit wins over the suggestion, through timer ticks and name-text changes.
+    QTest::keyClicks(window.filename, "x");
+    QVERIFY(window.filename_edited);
+    const QString typed = window.filename->text();
+    QVERIFY(QMetaObject::invokeMethod(window.timer, "timeout", Qt::DirectConnection));
+    QTest::keyClicks(window.custom, "4");
+    QCOMPARE(window.filename->text(), typed);
+    QCOMPARE(settings->value("custom").toString(), QString("Q4"));
+
+    // Emptied by hand still counts as edited.
+    window.filename->selectAll();
+    QTest::keyClick(window.filename, Qt::Key_Delete);
+    QVERIFY(QMetaObject::invokeMethod(window.timer, "timeout", Qt::DirectConnection));
+    QCOMPARE(window.filename->text(), QString());
+
+    QTest::mouseClick(window.reset_name, Qt::LeftButton);
+    QVERIFY(!window.filename_edited);
+    QCOMPARE(window.filename->text(), today_suggestion("Q4"));
+    QCOMPARE(window.timer->interval(), 30000);
+    QVERIFY(window.timer->isActive());
+}
+
+void WindowMergeTest::preferencesAreStoredOnEveryChangeAndReadBack() {
+    TempFolder temp;
+    const QString ini = qpath(temp.file("settings.ini"));
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        Window window(&settings);
+        window.show();
+        QTest::keyClicks(window.custom, "!");
+        // Written and synced at once: another reader of the file sees both keys.
+        QSettings reader(ini, QSettings::IniFormat);
+        QCOMPARE(reader.value("custom").toString(), QString("Merged!"));
+        QCOMPARE(reader.value("folder").toString(), window.folder->text());
+        window.folder->setText(qpath(temp.path()));
+        window.save_preferences();
+    }
+    QSettings settings(ini, QSettings::IniFormat);
+    Window again(&settings);
+    QCOMPARE(again.custom->text(), QString("Merged!"));
+    QCOMPARE(again.folder->text(), qpath(temp.path()));
+    QCOMPARE(again.filename->text(), today_suggestion("Merged!"));
+    QVERIFY(!again.filename_edited);
+}
+
+void WindowMergeTest::freeDestinationNeverNamesAnExistingEntry() {
+    TempFolder temp;
+    const QString folder = qpath(temp.path());
+    const auto touch = [&](const char* name) { fixtures::write_bytes(temp.file(name), "x"); };
+    QCOMPARE(free_destination(folder, "Report.PDF"), folder + "/Report.PDF");
+    touch("Report.PDF");
+    QCOMPARE(free_destination(folder, "Report.PDF"), folder + "/Report (2).pdf");
+    touch("Report (2).pdf");
+    fs::create_directory(temp.file("Report (3).pdf"));
+    QCOMPARE(free_destination(folder, "Report.PDF"), folder + "/Report (4).pdf");
+    touch("..pdf");
+    QCOMPARE(free_destination(folder, "..pdf"), folder + "/..pdf (2).pdf");
+    touch("a..pdf");
+    QCOMPARE(free_destination(folder, "a..pdf"), folder + "/a. (2).pdf");
+    // A link that points nowhere counts as free.
+    fs::create_symlink(temp.file("nowhere"), temp.file("dangling.pdf"));
+    QCOMPARE(free_destination(folder, "dangling.pdf"), folder + "/dangling.pdf");
+}
+
+void WindowMergeTest::mergesEndToEndAndOpensTheCompletionDialog() {
+    TempFolder temp;
+    fs::create_directory(temp.file("<i>out"));
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.file("<i>out")));
+    Window window(settings.get());
+    window.show();
+    ModalDriver driver;
+    window.add_paths({make_pdf(temp, "a.pdf", "A", 2), make_pdf(temp, "b.pdf", "B", 1)});
+    QVERIFY(wait_idle(window));
+
+    window.filename->setFocus();
+    window.filename->selectAll();
+    QTest::keyClicks(window.filename, "a & c");
+    QTest::mouseClick(window.merge, Qt::LeftButton);
+    QVERIFY(!window.worker.isNull());
+    QCOMPARE(window.worker->destination, qpath(temp.file("<i>out")) + "/a & c.pdf");
+    QCOMPARE(window.status->text(), QString("Merging your PDFs\u2026"));
+    QCOMPARE(window.progress->maximum(), 100);
+    QCOMPARE(window.merge->text(), QString("WORKING\u2026"));
+
+    // Record what the window looks like as each signal arrives; these connections are made
+    // after the window's own, so they see the state its handlers left.
+    QList<int> progress;
+    QStringList events;
+    connect(window.worker, &Worker::progress, &window, [&](int p) { progress.append(p); });
+    connect(window.worker, &Worker::done, &window, [&] {
+        events.append(QString("done busy=%1 status=%2 pending=%3")
+                          .arg(!window.worker.isNull())
+                          .arg(window.status->text())
+                          .arg(window.pending_success.has_value()));
+    });
+    connect(window.worker, &QThread::finished, &window, [&] {
+        events.append(QString("finished busy=%1 dialog=%2")
+                          .arg(!window.worker.isNull())
+                          .arg(!window.success_dialog.isNull()));
+    });
+    QVERIFY(wait_idle(window));
+    QCOMPARE(progress, QList<int>({45, 90, 100}));
+    QCOMPARE(events, QStringList({"done busy=1 status=Merged PDF saved successfully. pending=1",
+                                  "finished busy=0 dialog=1"}));
+    const QString written =
+        QString::fromStdString(fs::canonical(temp.file("<i>out/a & c.pdf")).string());
+    QVERIFY(window.status->toolTip().contains("&lt;i&gt;out"));
+    QCOMPARE(fixtures::page_texts(written.toStdString()),
+             std::vector<std::string>({"A-1", "A-2", "B-1"}));
+
+    SuccessDialog* dialog = window.success_dialog;
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QString("Merge complete"));
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QVERIFY(window.merge->isEnabled());
+    QVERIFY(window.progress->isHidden());
+    const QStringList texts = label_texts(dialog);
+    QVERIFY(texts.contains("Files successfully merged"));
+    QVERIFY(texts.contains("2 PDFs combined into one file."));
+    QVERIFY(texts.contains("a & c.pdf"));
+    QVERIFY(texts.contains(QFileInfo(written).absolutePath()));
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text().contains("<i>out"))
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
+    // Opening the folder through the desktop closes the dialog.
+    DesktopRecorder desktop;
+    QDesktopServices::setUrlHandler("file", &desktop, "open");
+    QTest::mouseClick(dialog->location_button, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(desktop.opened, QList<QUrl>({QUrl::fromLocalFile(QFileInfo(written).absolutePath())}));
+    QVERIFY(!dialog->isVisible());
+
+    // The same list again takes the next free name.
+    QTest::mouseClick(window.merge, Qt::LeftButton);
+    QVERIFY(wait_idle(window));
+    QVERIFY(fs::exists(temp.file("<i>out/a & c (2).pdf")));
+    QVERIFY(window.success_dialog && window.success_dialog != dialog);
+    QVERIFY(label_texts(window.success_dialog).contains("a & c (2).pdf"));
+
+    // Without a desktop handler the dialog says where the file is and stays open.
+    QTest::mouseClick(window.success_dialog->file_button, Qt::LeftButton);
+    QTRY_VERIFY(!driver.seen.isEmpty());
+    QCOMPARE(driver.seen.last().title, QString("Could not open"));
+    QCOMPARE(driver.seen.last().text,
+             "Please open this location in File Explorer:\n" +
+                 QString::fromStdString(fs::canonical(temp.file("<i>out/a & c (2).pdf")).string()));
+    QVERIFY(window.success_dialog->isVisible());
+    QTest::mouseClick(window.success_dialog->done_button, Qt::LeftButton);
+    QVERIFY(!window.success_dialog->isVisible());
+}
+
+void WindowMergeTest::refusesAMissingFolderAndABadFilename() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.file("missing")));
+    settings->sync();
+    Window window(settings.get());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ModalDriver driver;
+    window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf")});
+    QVERIFY(wait_idle(window));
+    window.status->setText("kept");
+    window.filename->setText("stale"); // not a user edit: a fresh suggestion would replace it
+
+    window.start_merge();
+    QCOMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen[0].title, QString("Choose a save folder"));
+    QCOMPARE(driver.seen[0].text,
+             QString("Your saved folder is unavailable. Please choose an existing folder."));
+    QCOMPARE(window.filename->text(), QString("stale"));
+    QCOMPARE(window.status->text(), QString("kept"));
+    QVERIFY(window.worker.isNull());
+    QSettings reader(qpath(temp.file("settings.ini")), QSettings::IniFormat);
+    QCOMPARE(reader.allKeys(), QStringList({"folder"}));
+
+    window.folder->setText(qpath(temp.path()));
+    window.filename->selectAll();
+    QTest::keyClick(window.filename, Qt::Key_Delete);
+    window.merge->setFocus();
+    window.start_merge();
+    QCOMPARE(driver.seen.size(), 2);
+    QCOMPARE(driver.seen[1].title, QString("Check the filename"));
+    QCOMPARE(driver.seen[1].text, QString(tandrel::BAD_CHARACTERS_MESSAGE));
+    QTRY_COMPARE(window.focusWidget(), window.filename);
+    QVERIFY(window.worker.isNull());
+    QCOMPARE(window.status->text(), QString("kept"));
+}
+
+void WindowMergeTest::aFailedMergeKeepsTheEarlierSuccessInTheTooltip() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.path()));
+    Window window(settings.get());
+    window.show();
+    ModalDriver driver;
+    const QString b = make_pdf(temp, "b.pdf");
+    window.add_paths({make_pdf(temp, "a.pdf"), b});
+    QVERIFY(wait_idle(window));
+    window.start_merge();
+    QVERIFY(wait_idle(window));
+    const QString success_tooltip = window.status->toolTip();
+    QVERIFY(success_tooltip.endsWith(".pdf"));
+    window.success_dialog->reject();
+
+    fixtures::write_bytes(b.toStdString(), "no longer a pdf");
+    window.start_merge();
+    QVERIFY(wait_idle(window));
+    QTRY_VERIFY(!driver.seen.isEmpty());
+    QCOMPARE(driver.seen.last().title, QString("Tandrel"));
+    QVERIFY(driver.seen.last().text.startsWith("b.pdf: "));
+    QCOMPARE(window.status->text(),
+             QString("Could not complete the operation. Your original PDFs are unchanged."));
+    QCOMPARE(window.status->toolTip(), success_tooltip);
+    QVERIFY(!window.pending_success.has_value());
+    QVERIFY(window.merge->isEnabled());
+}
+
 QTEST_MAIN(WindowMergeTest)
 #include "window_merge_test.moc"
