@@ -31,8 +31,6 @@ void BrandBanner::paintEvent(QPaintEvent*) {
         painter.drawPixmap(QRectF(0, 5, 78, 78), art, QRectF(395, 292, 318, 315));
 
     QFont font(QStringLiteral("Arial"));
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
     font.setPixelSize(26);
     font.setWeight(QFont::Black);
     painter.setFont(font);

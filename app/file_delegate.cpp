@@ -12,10 +12,6 @@ QString row_number_text(int row) {
 
 QFont painted_font(const QString& family, qreal point_size, QFont::Weight weight) {
     QFont font(family);
-    // "Segoe UI" is a Windows font: elsewhere prefer the humanist sans fonts Debian ships,
-    // DejaVu Sans last since it also carries the braille handle glyph.
-    font.setFamilies({family, QStringLiteral("Noto Sans"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(point_size);
     font.setWeight(weight);
     return font;

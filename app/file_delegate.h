@@ -19,7 +19,7 @@ public:
 // The position number as shown: at least two digits.
 QString row_number_text(int row);
 
-// The font of painted text, by family, with a deliberate fallback where it is missing.
+// The font of painted text, by family name (substitutes: see install_font_substitutes).
 QFont painted_font(const QString& family, qreal point_size, QFont::Weight weight);
 
 // The three lines an empty list shows around the centre of `area`.

@@ -1,3 +1,4 @@
+#include "app/fonts.h"
 #include "app/style.h"
 #include "app/window.h"
 #include "core/allocator.h"
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     tandrel::tune_allocator();
     QApplication application(argc, argv);
+    install_font_substitutes();
     QApplication::setStyle(QStringLiteral("Fusion"));
     application.setStyleSheet(STYLE);
 

@@ -1,6 +1,294 @@
+// What a person sees: row cards, the empty-list invitation, the icon, the banner, the About
+// dialog and the style sheet, checked at the pixels that matter.
+#include "app/app_icon.h"
+#include "app/brand.h"
+#include "app/brand_banner.h"
+#include "app/file_delegate.h"
+#include "app/file_list.h"
+#include "app/fonts.h"
+#include "app/records.h"
+#include "app/style.h"
+#include "app/window.h"
+#include "app_fixtures.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QTest>
+
+namespace {
+
+constexpr int ROW_WIDTH = 400;
+
+// Paints row `row` of `list` into an image the size of one row.
+QImage paint_row(FileList& list, int row, bool selected) {
+    QImage image(ROW_WIDTH, 40, QImage::Format_ARGB32);
+    image.fill(QColor("#fcfaf8"));
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, ROW_WIDTH, 40);
+    option.state = QStyle::State_Enabled;
+    if (selected)
+        option.state |= QStyle::State_Selected | QStyle::State_HasFocus;
+    list.itemDelegate()->paint(&painter, option, list.model()->index(row, 0));
+    return image;
+}
+
+void add_row(FileList& list, const QString& name) {
+    auto* item = new QListWidgetItem(name);
+    item->setData(Qt::UserRole, QVariant::fromValue(FileRecord{"/docs/" + name, 1, "1 KB"}));
+    list.addItem(item);
+}
+
+// Whether any pixel of `rect` differs from `background`.
+bool has_ink(const QImage& image, const QRect& rect, QColor background) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixelColor(x, y) != background)
+                return true;
+        }
+    }
+    return false;
+}
+
+QRect number_area() {
+    return QRect(3 + 40, 6, 76 - 40, 28);
+}
+
+} // namespace
+
 class PresentationTest : public QObject {
     Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { install_font_substitutes(); }
+    void rowsAreCardsWithTheirColours();
+    void rowNumbersHaveAtLeastTwoDigits();
+    void longNamesStayInsideTheNameArea();
+    void anEmptyListInvitesDrops();
+    void iconIsDrawnOnTheGridAtAnySize();
+    void bannerFitsTheWordmark();
+    void aboutDialogIsNewOnEveryPress();
+    void styleSheetHoldsTheRulesInOrder();
 };
+
+void PresentationTest::rowsAreCardsWithTheirColours() {
+    FileList list;
+    add_row(list, "a.pdf");
+    QCOMPARE(list.itemDelegate()->sizeHint({}, list.model()->index(0, 0)), QSize(300, 40));
+    for (bool selected : {false, true}) {
+        const QImage image = paint_row(list, 0, selected);
+        // Inside the card, right of the name area: the fill.
+        QCOMPARE(image.pixelColor(ROW_WIDTH - 10, 20), QColor(selected ? "#fff2e8" : "#ffffff"));
+        // Outside the card: untouched.
+        QCOMPARE(image.pixelColor(1, 20), QColor("#fcfaf8"));
+        QCOMPARE(image.pixelColor(200, 1), QColor("#fcfaf8"));
+        // The outline on the card's top edge leans to its colour: warm when selected.
+        const QColor edge = image.pixelColor(200, 4);
+        if (selected)
+            QVERIFY2(edge.red() > edge.blue() + 20, qPrintable(edge.name()));
+        else
+            QVERIFY2(edge.blue() > edge.red(), qPrintable(edge.name()));
+    }
+}
+
+void PresentationTest::rowNumbersHaveAtLeastTwoDigits() {
+    QCOMPARE(row_number_text(0), QString("01"));
+    QCOMPARE(row_number_text(8), QString("09"));
+    QCOMPARE(row_number_text(9), QString("10"));
+    QCOMPARE(row_number_text(99), QString("100"));
+
+    FileList list;
+    for (int i = 0; i < 100; ++i)
+        add_row(list, QString("f%1.pdf").arg(i));
+    for (int row : {0, 8, 9, 99}) {
+        // The same text drawn by hand with the same font at the same place.
+        QImage expected(ROW_WIDTH, 40, QImage::Format_ARGB32);
+        expected.fill(QColor("#ffffff"));
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor("#bb4509"));
+        painter.setFont(painted_font("Segoe UI", 12, QFont::Bold));
+        painter.drawText(QRect(3, 4, ROW_WIDTH - 6, 32).adjusted(40, 0, 0, 0), Qt::AlignVCenter,
+                         row_number_text(row));
+        painter.end();
+        const QImage drawn = paint_row(list, row, false);
+        QCOMPARE(drawn.copy(number_area()), expected.copy(number_area()));
+    }
+}
+
+void PresentationTest::longNamesStayInsideTheNameArea() {
+    FileList list;
+    add_row(list, "Annual report of the regional planning committee for the year 2026 "
+                  "including every appendix.pdf");
+    const QImage image = paint_row(list, 0, false);
+    const QRect name_area(3 + 76, 6, ROW_WIDTH - 6 - 76 - 18, 28);
+    QVERIFY(has_ink(image, name_area.adjusted(0, 0, -name_area.width() + 20, 0), "#ffffff"));
+    const QRect beyond(name_area.right() + 1, 8, 18 - 3, 24);
+    QVERIFY(!has_ink(image, beyond, "#ffffff"));
+
+    // Middle elision keeps the start and the extension.
+    const QString shown = QFontMetrics(painted_font("Segoe UI", 11, QFont::DemiBold))
+                              .elidedText(list.item(0)->text(), Qt::ElideMiddle, name_area.width());
+    QVERIFY(shown.startsWith("Annual"));
+    QVERIFY(shown.endsWith("appendix.pdf"));
+    QVERIFY(shown.contains(QChar(0x2026)));
+}
+
+void PresentationTest::anEmptyListInvitesDrops() {
+    FileList list;
+    list.resize(500, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const auto bands = [&](const QImage& image) {
+        const QColor background = image.pixelColor(5, 5);
+        const int centre = image.height() / 2;
+        const int middle = image.width() / 2;
+        const auto band = [&](int y) {
+            return has_ink(image, QRect(middle - 60, y - 4, 120, 8), background);
+        };
+        return QList<bool>{band(centre - 37), band(centre), band(centre + 32), band(centre + 60),
+                           band(centre - 80)};
+    };
+    const QImage empty = list.viewport()->grab().toImage();
+    QCOMPARE(bands(empty), QList<bool>({true, true, true, false, false}));
+
+    add_row(list, "a.pdf");
+    const QImage filled = list.viewport()->grab().toImage();
+    QCOMPARE(bands(filled).mid(0, 3), QList<bool>({false, false, false}));
+}
+
+void PresentationTest::iconIsDrawnOnTheGridAtAnySize() {
+    const QImage big = app_icon_pixmap(64).toImage();
+    QCOMPARE(big.size(), QSize(64, 64));
+    QCOMPARE(big.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(big.pixelColor(63, 63).alpha(), 0);
+    QCOMPARE(big.pixelColor(4, 32), QColor("#bb4509"));
+    QCOMPARE(big.pixelColor(19, 20), QColor("#ffc499"));
+    QCOMPARE(big.pixelColor(45, 48), QColor("#ffffff"));
+    QCOMPARE(big.pixelColor(35, 31), QColor("#bb4509"));
+    QCOMPARE(big.pixelColor(35, 34), QColor("#ffffff"));
+
+    const QImage small = app_icon_pixmap(32).toImage();
+    QCOMPARE(small.size(), QSize(32, 32));
+    QCOMPARE(small.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(small.pixelColor(2, 16), QColor("#bb4509"));
+    QCOMPARE(small.pixelColor(22, 24), QColor("#ffffff"));
+    QCOMPARE(small.pixelColor(17, 15).red(), QColor("#bb4509").red());
+    QVERIFY(!app_icon().isNull());
+}
+
+void PresentationTest::bannerFitsTheWordmark() {
+    QFont font("Arial");
+    font.setWeight(QFont::Black);
+    font.setPixelSize(60); // far too wide at first
+    const QFont fitted = fit_wordmark(font, 172);
+    const QString word = "VantroSolmek";
+    QVERIFY(QFontMetrics(fitted).horizontalAdvance(word) <= 172);
+    QFont bigger = fitted;
+    bigger.setPixelSize(fitted.pixelSize() + 1);
+    QVERIFY(QFontMetrics(bigger).horizontalAdvance(word) > 172);
+
+    // Without the artwork the square stays empty and the lettering is still drawn.
+    BrandBanner banner;
+    QVERIFY(banner.art.isNull()); // no assets/ beside the test program
+    QCOMPARE(banner.size(), QSize(260, 88));
+    QImage image(banner.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    banner.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QVERIFY(!has_ink(image, QRect(0, 5, 78, 78), Qt::white));
+    QVERIFY(has_ink(image, QRect(86, 15, 60, 30), Qt::white));
+    QVERIFY(has_ink(image, QRect(87, 52, 100, 10), Qt::white));
+
+    // The committed artwork holds the mark in the square the banner draws.
+    QImage art(QStringLiteral(TANDREL_ARTWORK));
+    QVERIFY(art.width() >= 713 && art.height() >= 607);
+    QVERIFY(has_ink(art, QRect(395 + 150, 292 + 150, 10, 10), Qt::transparent));
+}
+
+void PresentationTest::aboutDialogIsNewOnEveryPress() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.show();
+    QTest::mouseClick(window.about, Qt::LeftButton);
+    QPointer<QDialog> first = window.about_dialog;
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(first->windowTitle(), QString("About Tandrel"));
+    QCOMPARE(first->windowModality(), Qt::WindowModal);
+    QCOMPARE(first->minimumWidth(), 400);
+    QCOMPARE(first->maximumWidth(), 400);
+    QStringList texts;
+    for (QLabel* label : first->findChildren<QLabel*>())
+        texts.append(label->text());
+    QVERIFY(texts.contains("Tandrel"));
+    QVERIFY(texts.contains("Version 1.0.1"));
+    QVERIFY(texts.contains("A simple problem solved by Vantro Solmek."));
+    const auto links = first->findChildren<QLabel*>();
+    int external = 0;
+    for (QLabel* label : links) {
+        if (label->openExternalLinks()) {
+            ++external;
+            QVERIFY(label->text().contains("href=\"" + YOUTUBE_URL + "\"") ||
+                    label->text().contains("href=\"mailto:" + MAKER_EMAIL + "\""));
+        }
+    }
+    QCOMPARE(external, 2);
+    QCOMPARE(first->findChildren<BrandBanner*>().size(), 1);
+
+    const auto buttons = first->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 1);
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    QVERIFY(!first->isVisible());
+    QTest::mouseClick(window.about, Qt::LeftButton);
+    QVERIFY(window.about_dialog && window.about_dialog != first);
+    window.about_dialog->accept();
+}
+
+void PresentationTest::styleSheetHoldsTheRulesInOrder() {
+    const QStringList expected = {
+        R"(QWidget { font-family: "Segoe UI"; font-size: 13px; color: #64748b; })",
+        R"(Window { background: #f3f6fb; })",
+        R"(QDialog { background: #ffffff; })",
+        R"(QFrame#brandCard { background: #ffffff; border: 1px solid #e1e7f0; border-bottom: 3px solid #ed650e; border-radius: 12px; })",
+        R"(QLabel#dialogTitle { color: #18243b; font-size: 22px; font-weight: 600; })",
+        R"(QLabel { background: transparent; })",
+        R"(QLabel#title { font-size: 28px; font-weight: 700; color: #14233e; })",
+        R"(QLabel#steps { color: #52637d; padding: 4px 0; })",
+        R"(QFrame#card { background: white; border: 1px solid #e1e7f0; border-radius: 16px; })",
+        R"(QLabel#section { color: #21314b; font-size: 15px; font-weight: 600; })",
+        R"(QPushButton { color: #344561; background: #f7f9fc; border: 1px solid #dce3ee; border-radius: 8px; padding: 8px 14px; font-weight: 600; })",
+        R"(QPushButton:hover { background: #fff2e8; border-color: #efb28b; })",
+        R"(QPushButton:pressed { background: #ffe4d2; })",
+        R"(QPushButton:disabled { color: #9ba6b8; background: #f1f3f7; border-color: #e5e9f0; })",
+        R"(QPushButton:focus { border: 2px solid #bb4509; })",
+        R"(QPushButton#primary { background: #bb4509; color: white; border: none; font-size: 14px; })",
+        R"(QPushButton#primary:hover { background: #963708; })",
+        R"(QPushButton#primary:disabled { background: #eee3dc; color: #a79182; })",
+        R"(QLineEdit { background: #fafbfe; color: #273852; border: 1px solid #dce3ee; border-radius: 7px; padding: 6px 12px; })",
+        R"(QLineEdit:focus { border: 1px solid #bb4509; })",
+        R"(QListWidget#fileList { background: #fcfaf8; border: 1px dashed #ddd0c4; border-radius: 10px; padding: 6px; outline: none; })",
+        R"(QProgressBar { border: none; background: #e3eafa; border-radius: 2px; })",
+        R"(QProgressBar::chunk { background: #bb4509; })",
+        R"(QToolTip { background: white; color: #21314b; border: 1px solid #ccd6e5; padding: 6px; })",
+    };
+    QCOMPARE(STYLE.split('\n'), expected);
+
+    // The object names the rules rely on are set on the widgets they dress.
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    QStringList names;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+            names.append(widget->objectName());
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({"brandCard", "card", "card", "fileList", "primary", "section",
+                                 "section", "steps", "title"}));
+}
+
 QTEST_MAIN(PresentationTest)
 #include "presentation_test.moc"

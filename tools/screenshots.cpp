@@ -1,0 +1,55 @@
+// Takes the README's pictures from the real program: the main window with a few files and
+// the completion dialog after a real merge.
+// Usage: screenshots OUTPUT-FOLDER   (run with QT_QPA_PLATFORM=offscreen)
+#include "app/file_list.h"
+#include "app/fonts.h"
+#include "app/style.h"
+#include "app/success_dialog.h"
+#include "app/window.h"
+#include "pdf_fixtures.h"
+#include "temp_folder.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTest>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    install_font_substitutes();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    application.setStyleSheet(STYLE);
+    if (argc != 2)
+        return 2;
+    const QString out = QString::fromLocal8Bit(argv[1]);
+
+    TempFolder temp;
+    QSettings settings(QString::fromStdString(temp.file("settings.ini")), QSettings::IniFormat);
+    settings.setValue("folder", QString::fromStdString(temp.path()));
+    settings.setValue("custom", "Project documents");
+    QStringList files;
+    const char* names[] = {"Cover letter.pdf", "Quarterly report - final version.pdf",
+                           "Site plan (revised).pdf", "Invoice 2026-114.pdf"};
+    int pages = 1;
+    for (const char* name : names) {
+        const std::string path = temp.file(name);
+        fixtures::write_pdf(path, {.label = "P", .pages = pages});
+        pages += 2;
+        files.append(QString::fromStdString(path));
+    }
+
+    Window window(&settings);
+    window.show();
+    window.add_paths(files);
+    if (!QTest::qWaitFor([&] { return window.worker.isNull(); }, 20000))
+        return 1;
+    window.files->setCurrentRow(1);
+    QTest::qWait(100);
+    bool ok = window.grab().save(out + "/main-window.png");
+
+    window.start_merge();
+    if (!QTest::qWaitFor([&] { return window.worker.isNull() && window.success_dialog; }, 20000))
+        return 1;
+    QTest::qWait(100);
+    ok = ok && window.success_dialog->grab().save(out + "/completion-dialog.png");
+    return ok ? 0 : 1;
+}
