@@ -1,7 +1,9 @@
 #include "core/merge.h"
 
 #include "core/append_source.h"
+#include "core/destinations.h"
 #include "core/form_rename.h"
+#include "core/outline_merge.h"
 #include "core/output_file.h"
 #include "core/path_rules.h"
 #include "core/pdf_open.h"
@@ -101,7 +103,11 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             total_pages += pdf->getAllPages().size();
             if (has_form_fields(*pdf))
                 rename_form(*pdf, "document_" + std::to_string(k));
+            make_destinations_explicit(*pdf);
+            const std::size_t first_page = output->getAllPages().size();
             append_source(*output, output_form, *pdf);
+            append_outline(*output, *pdf, path_stem(path_name(path)),
+                           output->getAllPages().at(first_page));
             // The copied objects read their stream data through the input source, not
             // through `pdf`, which can go now.
             if (!keep_open)

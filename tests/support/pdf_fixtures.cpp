@@ -2,6 +2,7 @@
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFNameTreeObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
@@ -110,6 +111,193 @@ void write_pdf(const std::string& path, const Spec& spec) {
     writer.setStaticID(true);
     set_encryption(writer, spec);
     writer.write();
+}
+
+void write_outlined_pdf(const std::string& path, const std::string& label, int pages,
+                        NamedIn named_in) {
+    QPDF pdf;
+    pdf.emptyPDF();
+    auto body_font = font(pdf, "Helvetica");
+    QPDFPageDocumentHelper helper(pdf);
+    for (int k = 1; k <= pages; ++k)
+        helper.addPage(
+            QPDFPageObjectHelper(make_page(pdf, label + "-" + std::to_string(k), body_font)),
+            false);
+    auto all = pdf.getAllPages();
+    const auto xyz = [] { return QPDFObjectHandle::parse("[null /XYZ 0 700 null]"); };
+    const auto dest_to = [&](int index) {
+        auto dest = xyz();
+        dest.setArrayItem(0, all.at(static_cast<std::size_t>(index)));
+        return dest;
+    };
+
+    // Named destinations chapter.1 ... chapter.N.
+    if (named_in == NamedIn::NameTree) {
+        auto tree = QPDFNameTreeObjectHelper::newEmpty(pdf);
+        for (int k = 1; k <= pages; ++k)
+            tree.insert("chapter." + std::to_string(k), dest_to(k - 1));
+        auto names = QPDFObjectHandle::newDictionary();
+        names.replaceKey("/Dests", tree.getObjectHandle());
+        pdf.getRoot().replaceKey("/Names", names);
+    } else {
+        auto dests = QPDFObjectHandle::newDictionary();
+        for (int k = 1; k <= pages; ++k) {
+            auto wrapped = QPDFObjectHandle::newDictionary();
+            wrapped.replaceKey("/D", dest_to(k - 1));
+            dests.replaceKey("/chapter." + std::to_string(k), wrapped);
+        }
+        pdf.getRoot().replaceKey("/Dests", pdf.makeIndirectObject(dests));
+    }
+    const auto goto_named = [&](int k) {
+        auto action = QPDFObjectHandle::parse("<< /S /GoTo >>");
+        action.replaceKey("/D", QPDFObjectHandle::newString("chapter." + std::to_string(k)));
+        return action;
+    };
+
+    // Outline.
+    auto root = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Outlines >>"));
+    std::vector<QPDFObjectHandle> chapters;
+    for (int k = 1; k <= pages; ++k) {
+        auto chapter = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        chapter.replaceKey("/Title",
+                           QPDFObjectHandle::newUnicodeString("Chapter " + std::to_string(k)));
+        chapter.replaceKey("/Dest", QPDFObjectHandle::newName("/chapter." + std::to_string(k)));
+        chapter.replaceKey("/Parent", root);
+        auto section = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        section.replaceKey(
+            "/Title", QPDFObjectHandle::newUnicodeString("Section " + std::to_string(k) + ".1"));
+        section.replaceKey("/A", goto_named(k));
+        section.replaceKey("/Parent", chapter);
+        chapter.replaceKey("/First", section);
+        chapter.replaceKey("/Last", section);
+        chapter.replaceKey("/Count", QPDFObjectHandle::newInteger(k == 2 ? -1 : 1));
+        if (k == 2)
+            chapter.replaceKey("/C", QPDFObjectHandle::parse("[1 0 0]"));
+        if (!chapters.empty()) {
+            chapters.back().replaceKey("/Next", chapter);
+            chapter.replaceKey("/Prev", chapters.back());
+        }
+        chapters.push_back(chapter);
+    }
+    root.replaceKey("/First", chapters.front());
+    root.replaceKey("/Last", chapters.back());
+    root.replaceKey("/Count", QPDFObjectHandle::newInteger(pages * 2 - 1));
+    pdf.getRoot().replaceKey("/Outlines", root);
+
+    // Links on page 1.
+    const auto link = [&]() {
+        return pdf.makeIndirectObject(QPDFObjectHandle::parse(
+            "<< /Type /Annot /Subtype /Link /Rect [72 72 200 100] /Border [0 0 0] >>"));
+    };
+    auto by_name = link();
+    by_name.replaceKey("/Dest",
+                       named_in == NamedIn::NameTree
+                           ? QPDFObjectHandle::newString("chapter." + std::to_string(pages))
+                           : QPDFObjectHandle::newName("/chapter." + std::to_string(pages)));
+    auto by_action = link();
+    by_action.replaceKey("/A", goto_named(2));
+    auto explicit_link = link();
+    explicit_link.replaceKey("/Dest", dest_to(2));
+    auto web = link();
+    web.replaceKey("/A", QPDFObjectHandle::parse("<< /S /URI /URI (https://example.com/) >>"));
+    auto dangling = link();
+    auto not_a_page = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Whatever >>"));
+    auto broken = xyz();
+    broken.setArrayItem(0, not_a_page);
+    dangling.replaceKey("/Dest", broken);
+    all.front().replaceKey(
+        "/Annots", QPDFObjectHandle::newArray({by_name, by_action, explicit_link, web, dangling}));
+
+    QPDFWriter writer(pdf, path.c_str());
+    writer.setStaticID(true);
+    writer.write();
+}
+
+namespace {
+
+int page_index(std::vector<QPDFObjectHandle>& pages, QPDFObjectHandle page) {
+    for (std::size_t j = 0; j < pages.size(); ++j) {
+        if (page.isIndirect() && pages[j].getObjGen() == page.getObjGen())
+            return static_cast<int>(j);
+    }
+    return -1;
+}
+
+// Where a /Dest or GoTo /D value leads in `pdf`: a page index, or -1.
+int target_of(QPDF& pdf, std::vector<QPDFObjectHandle>& pages, QPDFObjectHandle dest) {
+    if (dest.isName() || dest.isString()) {
+        auto dests = pdf.getRoot().getKey("/Dests");
+        auto tree = pdf.getRoot().getKey("/Names").getKey("/Dests");
+        QPDFObjectHandle found;
+        if (dest.isName() && dests.isDictionary())
+            found = dests.getKey(dest.getName());
+        if (dest.isString() && tree.isDictionary())
+            QPDFNameTreeObjectHelper(tree, pdf).findObject(dest.getUTF8Value(), found);
+        dest = found.isInitialized() ? found : QPDFObjectHandle::newNull();
+    }
+    if (dest.isDictionary())
+        dest = dest.getKey("/D");
+    if (!dest.isArray() || dest.getArrayNItems() == 0)
+        return -1;
+    return page_index(pages, dest.getArrayItem(0));
+}
+
+std::string target_text(QPDF& pdf, std::vector<QPDFObjectHandle>& pages, QPDFObjectHandle holder) {
+    if (holder.hasKey("/Dest"))
+        return std::to_string(target_of(pdf, pages, holder.getKey("/Dest")));
+    auto action = holder.getKey("/A");
+    if (!action.isDictionary())
+        return "none";
+    if (action.getKey("/S").isNameAndEquals("/URI"))
+        return "uri";
+    if (action.getKey("/S").isNameAndEquals("/GoTo"))
+        return std::to_string(target_of(pdf, pages, action.getKey("/D")));
+    return "none";
+}
+
+void walk_outline(QPDF& pdf, std::vector<QPDFObjectHandle>& pages, QPDFObjectHandle item, int depth,
+                  std::vector<std::string>& lines) {
+    for (int guard = 0; item.isDictionary() && guard < 10000; ++guard) {
+        std::string line = std::to_string(depth) + ":" + item.getKey("/Title").getUTF8Value() +
+                           "->" + target_text(pdf, pages, item);
+        auto count = item.getKey("/Count");
+        if (count.isInteger() && count.getIntValue() < 0)
+            line += ":closed";
+        if (item.getKey("/C").isArray() &&
+            item.getKey("/C").getArrayItem(0).getNumericValue() == 1.0)
+            line += ":red";
+        lines.push_back(line);
+        walk_outline(pdf, pages, item.getKey("/First"), depth + 1, lines);
+        item = item.getKey("/Next");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> outline_lines(const std::string& path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    auto pages = pdf.getAllPages();
+    std::vector<std::string> lines;
+    walk_outline(pdf, pages, pdf.getRoot().getKey("/Outlines").getKey("/First"), 0, lines);
+    return lines;
+}
+
+std::vector<std::string> link_lines(const std::string& path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    auto pages = pdf.getAllPages();
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto annots = pages[i].getKey("/Annots");
+        if (!annots.isArray())
+            continue;
+        for (auto annot : annots.aitems()) {
+            if (annot.getKey("/Subtype").isNameAndEquals("/Link"))
+                lines.push_back(std::to_string(i) + "->" + target_text(pdf, pages, annot));
+        }
+    }
+    return lines;
 }
 
 std::vector<std::string> page_texts(const std::string& path) {

@@ -30,6 +30,18 @@ struct Spec {
 // Writes the described PDF to `path`.
 void write_pdf(const std::string& path, const Spec& spec);
 
+enum class NamedIn { NameTree, CatalogDests };
+
+// A document of `pages` pages (at least 3) with bookmarks and links that use every kind of
+// internal target: named destinations "chapter.K" (in the /Names tree or the catalog's /Dests),
+// GoTo actions, explicit destinations, a web link, and a link to an object that is no page.
+//   Outline:  "Chapter K" for each page K (K from 1), "Chapter 2" closed and red, each with a
+//             child "Section K.1" opening page K through a GoTo action with a named target.
+//   Page 1:   links to chapter.<last> by name, to page 2 by a GoTo action with a string name,
+//             to page 3 explicitly, to the web, and to a non-page object.
+void write_outlined_pdf(const std::string& path, const std::string& label, int pages,
+                        NamedIn named_in);
+
 // The text shown on each page, in page order ("A-1", "A-2", ...).
 std::vector<std::string> page_texts(const std::string& path);
 
@@ -41,6 +53,14 @@ std::map<std::string, std::string> field_fonts(const std::string& path);
 
 // For each page with link annotations: the page index each link's /Dest goes to (-1 for none).
 std::vector<std::pair<int, int>> link_targets(const std::string& path);
+
+// The outline as lines "<depth>:<title>-><page index>[:closed][:red]", in reading order.
+std::vector<std::string> outline_lines(const std::string& path);
+
+// Every link annotation as "<page index>-><target page index>", "<page>->uri" for web links,
+// and "<page>->none" for a link without a target. /Dest and GoTo actions are followed;
+// named destinations are looked up in the output's own catalog.
+std::vector<std::string> link_lines(const std::string& path);
 
 // An info dictionary entry as text, or "" when absent.
 std::string info_entry(const std::string& path, const std::string& key);

@@ -1,0 +1,178 @@
+#include "core/destinations.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFNameTreeObjectHelper.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tandrel {
+
+namespace {
+
+constexpr int MAX_OUTLINE_DEPTH = 64;
+
+class Resolver {
+public:
+    explicit Resolver(QPDF& pdf) {
+        for (auto page : pdf.getAllPages()) {
+            pages_.push_back(page);
+            page_ids_.insert(page.getObjGen());
+        }
+        auto root = pdf.getRoot();
+        auto dests = root.getKey("/Dests");
+        if (dests.isDictionary()) {
+            for (const auto& key : dests.getKeys())
+                by_name_[key] = dests.getKey(key);
+        }
+        auto tree = root.getKey("/Names").getKey("/Dests");
+        if (tree.isDictionary()) {
+            try {
+                for (const auto& [key, value] : QPDFNameTreeObjectHelper(tree, pdf).getAsMap())
+                    by_string_[key] = value;
+            } catch (const std::exception&) {
+                // A broken name tree: its names stay unresolved, and their links are dropped.
+            }
+        }
+    }
+
+    // The explicit destination for a /Dest or GoTo /D value, or null when it leads nowhere.
+    QPDFObjectHandle resolve(QPDFObjectHandle target) {
+        if (target.isName())
+            target = lookup(by_name_, target.getName(), by_string_, target.getName().substr(1));
+        else if (target.isString())
+            target =
+                lookup(by_string_, target.getUTF8Value(), by_name_, "/" + target.getUTF8Value());
+        if (target.isDictionary())
+            target = target.getKey("/D");
+        return explicit_destination(target);
+    }
+
+private:
+    using Table = std::map<std::string, QPDFObjectHandle>;
+
+    static QPDFObjectHandle lookup(const Table& first, const std::string& first_key,
+                                   const Table& second, const std::string& second_key) {
+        auto found = first.find(first_key);
+        if (found != first.end())
+            return found->second;
+        found = second.find(second_key);
+        if (found != second.end())
+            return found->second;
+        return QPDFObjectHandle::newNull();
+    }
+
+    QPDFObjectHandle explicit_destination(QPDFObjectHandle target) {
+        if (!target.isArray() || target.getArrayNItems() == 0)
+            return QPDFObjectHandle::newNull();
+        auto page = target.getArrayItem(0);
+        if (page.isIndirect() && page_ids_.count(page.getObjGen()))
+            return target;
+        // Some writers put a page index where a page object belongs.
+        if (page.isInteger()) {
+            const long long index = page.getIntValue();
+            if (index >= 0 && index < static_cast<long long>(pages_.size())) {
+                auto fixed = target.shallowCopy();
+                fixed.setArrayItem(0, pages_[static_cast<std::size_t>(index)]);
+                return fixed;
+            }
+        }
+        return QPDFObjectHandle::newNull();
+    }
+
+    std::vector<QPDFObjectHandle> pages_;
+    std::set<QPDFObjGen> page_ids_;
+    Table by_name_;
+    Table by_string_;
+};
+
+class Rewriter {
+public:
+    explicit Rewriter(QPDF& pdf) : resolver_(pdf) {}
+
+    // Fixes /Dest, /A and /AA of an annotation or outline item.
+    void fix_holder(QPDFObjectHandle holder) {
+        if (holder.hasKey("/Dest")) {
+            auto target = resolver_.resolve(holder.getKey("/Dest"));
+            if (target.isNull())
+                holder.removeKey("/Dest");
+            else
+                holder.replaceKey("/Dest", target);
+        }
+        if (holder.hasKey("/A") && !fix_action(holder.getKey("/A")))
+            holder.removeKey("/A");
+        auto additional = holder.getKey("/AA");
+        if (additional.isDictionary()) {
+            for (const auto& key : additional.getKeys()) {
+                if (!fix_action(additional.getKey(key)))
+                    additional.removeKey(key);
+            }
+        }
+    }
+
+private:
+    // Returns false when the action goes to no page and should be dropped.
+    bool fix_action(QPDFObjectHandle action) {
+        if (!action.isDictionary())
+            return false;
+        if (action.isIndirect() && !seen_actions_.insert(action.getObjGen()).second)
+            return true;
+        if (action.getKey("/S").isNameAndEquals("/GoTo")) {
+            auto target = resolver_.resolve(action.getKey("/D"));
+            if (target.isNull())
+                return false;
+            action.replaceKey("/D", target);
+        }
+        auto next = action.getKey("/Next");
+        if (next.isDictionary()) {
+            if (!fix_action(next))
+                action.removeKey("/Next");
+        } else if (next.isArray()) {
+            std::vector<QPDFObjectHandle> kept;
+            for (auto item : next.aitems()) {
+                if (fix_action(item))
+                    kept.push_back(item);
+            }
+            action.replaceKey("/Next", QPDFObjectHandle::newArray(kept));
+        }
+        return true;
+    }
+
+    Resolver resolver_;
+    std::set<QPDFObjGen> seen_actions_;
+};
+
+void fix_outline(Rewriter& rewriter, QPDFObjectHandle item, int depth, std::set<QPDFObjGen>& seen) {
+    while (item.isDictionary() && depth < MAX_OUTLINE_DEPTH) {
+        if (item.isIndirect() && !seen.insert(item.getObjGen()).second)
+            return;
+        rewriter.fix_holder(item);
+        fix_outline(rewriter, item.getKey("/First"), depth + 1, seen);
+        item = item.getKey("/Next");
+    }
+}
+
+} // namespace
+
+void make_destinations_explicit(QPDF& pdf) {
+    Rewriter rewriter(pdf);
+    for (auto page : pdf.getAllPages()) {
+        auto annots = page.getKey("/Annots");
+        if (!annots.isArray())
+            continue;
+        for (auto annot : annots.aitems()) {
+            if (annot.isDictionary())
+                rewriter.fix_holder(annot);
+        }
+    }
+    auto outlines = pdf.getRoot().getKey("/Outlines");
+    if (outlines.isDictionary()) {
+        std::set<QPDFObjGen> seen;
+        fix_outline(rewriter, outlines.getKey("/First"), 0, seen);
+    }
+}
+
+} // namespace tandrel
