@@ -329,6 +329,9 @@ void Window::run_worker(Worker* run, std::function<void(const QVariant&)> on_don
 }
 
 void Window::files_loaded(const CheckResult& result) {
+    // One refresh for the whole batch: per row it would add up to a visible freeze for
+    // thousands of files.
+    bulk_loading_ = true;
     for (const FileRecord& record : result.accepted) {
         auto* item = new QListWidgetItem(QFileInfo(record.path).fileName());
         item->setData(Qt::UserRole, QVariant::fromValue(record));
@@ -338,6 +341,8 @@ void Window::files_loaded(const CheckResult& result) {
         item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
         files->addItem(item);
     }
+    bulk_loading_ = false;
+    refresh();
     status->setText(files->count() >= 2 ? QStringLiteral("Ready. Arrange your PDFs, then merge.")
                                         : START_TEXT);
     if (!result.errors.isEmpty()) {
@@ -372,6 +377,8 @@ void Window::set_busy(bool busy) {
 }
 
 void Window::refresh() {
+    if (bulk_loading_)
+        return;
     const int count = files->count();
     int pages = 0;
     for (int row = 0; row < count; ++row)

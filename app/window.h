@@ -95,6 +95,7 @@ private:
     QWidget* build_output_card();
 
     std::unique_ptr<QSettings> own_settings_;
+    bool bulk_loading_ = false;
 };
 
 // The first free path for `name` in `folder`: the name itself, else "stem (2).pdf", ...
