@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev libgl-dev libqpdf-dev
     libgtest-dev
     qpdf poppler-utils
+    fusefat dosfstools
     fonts-dejavu-core fonts-liberation2
     xdg-utils
 )

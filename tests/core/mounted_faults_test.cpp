@@ -1,0 +1,131 @@
+// Real faults of real file systems: a disk that fills up, a read-only mount, a FAT drive
+// without hard links. Mounting needs root; elsewhere these tests are skipped.
+#include "core/merge.h"
+#include "pdf_fixtures.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tandrel;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+bool run(const std::string& command) {
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A file system mounted on a folder for the length of a test.
+class Mount {
+public:
+    Mount(const std::string& folder, const std::string& mount_command, const std::string& unmount)
+        : folder_(folder), unmount_(unmount) {
+        ::mkdir(folder.c_str(), 0755);
+        mounted_ = ::geteuid() == 0 && run(mount_command);
+    }
+    ~Mount() {
+        if (mounted_)
+            run(unmount_);
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    std::string folder_;
+    std::string unmount_;
+    bool mounted_ = false;
+};
+
+// A source too large for a small disk: its page carries 3 MiB that do not compress.
+void write_incompressible_pdf(const std::string& path) {
+    QPDF pdf;
+    pdf.emptyPDF();
+    std::mt19937 random(7);
+    std::string noise(3 << 20, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    auto page = pdf.makeIndirectObject(
+        QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 612 792] >>"));
+    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, noise));
+    pdf.addPage(page, false);
+    QPDFWriter writer(pdf, path.c_str());
+    writer.setCompressStreams(false);
+    writer.write();
+}
+
+std::string merge_error(const Strings& paths, const std::string& destination) {
+    try {
+        merge_pdfs(paths, destination);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(MountedFaults, AFullDiskFailsTheMergeAndLeavesNothing) {
+    TempFolder temp;
+    const auto disk = temp.file("disk");
+    Mount mount(disk, "mount -t tmpfs -o size=2m tmpfs '" + disk + "'", "umount -l '" + disk + "'");
+    if (!mount.mounted())
+        GTEST_SKIP() << "needs root to mount a small tmpfs";
+    write_incompressible_pdf(temp.file("big.pdf"));
+    fixtures::write_pdf(temp.file("a.pdf"), {});
+    const auto big = fixtures::read_bytes(temp.file("big.pdf"));
+
+    const auto message = merge_error({temp.file("a.pdf"), temp.file("big.pdf")}, disk + "/out.pdf");
+    EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+    EXPECT_TRUE(std::filesystem::is_empty(disk)) << "no temporary file, no output";
+    EXPECT_EQ(fixtures::read_bytes(temp.file("big.pdf")), big);
+}
+
+TEST(MountedFaults, AReadOnlyFolderFailsBeforeAnythingIsWritten) {
+    TempFolder temp;
+    const auto disk = temp.file("ro");
+    Mount mount(disk, "mount -t tmpfs -o ro,size=1m tmpfs '" + disk + "'",
+                "umount -l '" + disk + "'");
+    if (!mount.mounted())
+        GTEST_SKIP() << "needs root to mount a read-only tmpfs";
+    fixtures::write_pdf(temp.file("a.pdf"), {});
+    fixtures::write_pdf(temp.file("b.pdf"), {});
+    const auto message = merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, disk + "/out.pdf");
+    EXPECT_NE(message.find("Read-only file system"), std::string::npos) << message;
+}
+
+TEST(MountedFaults, AFatDriveWithoutHardLinksStillGetsTheFileAndNeverLosesOne) {
+    if (!run("command -v fusefat") || !run("command -v mkfs.vfat") ||
+        ::access("/dev/fuse", R_OK | W_OK) != 0)
+        GTEST_SKIP() << "needs fusefat, mkfs.vfat (dosfstools) and /dev/fuse";
+    TempFolder temp;
+    const auto image = temp.file("fat.img");
+    ASSERT_TRUE(run("truncate -s 16M '" + image + "' && mkfs.vfat '" + image + "'"));
+    const auto drive = temp.file("drive");
+    Mount mount(drive, "fusefat -o rw+ '" + image + "' '" + drive + "'",
+                "fusermount -u '" + drive + "' || umount -l '" + drive + "'");
+    if (!mount.mounted())
+        GTEST_SKIP() << "could not mount the FAT image with fusefat";
+
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
+    EXPECT_EQ(merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, drive + "/out.pdf"), "");
+    EXPECT_EQ(fixtures::page_texts(drive + "/out.pdf"), (Strings{"A-1", "B-1"}));
+
+    // The name is taken now: the next merge under it fails and the file stays as it was.
+    const auto first = fixtures::read_bytes(drive + "/out.pdf");
+    const auto message = merge_error({temp.file("b.pdf"), temp.file("a.pdf")}, drive + "/out.pdf");
+    EXPECT_NE(message.find("File exists"), std::string::npos) << message;
+    EXPECT_EQ(fixtures::read_bytes(drive + "/out.pdf"), first);
+    Strings names;
+    for (auto& entry : std::filesystem::directory_iterator(drive))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, Strings{"out.pdf"}) << "no temporary file left";
+}

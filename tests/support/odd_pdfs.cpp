@@ -1,0 +1,214 @@
+#include "odd_pdfs.h"
+
+#include "pdf_fixtures.h"
+
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/Pl_Flate.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <cstdio>
+#include <regex>
+
+namespace fixtures {
+
+namespace {
+
+// A plain document's bytes, written at `path` first.
+std::string plain_bytes(const std::string& path, int pages) {
+    write_pdf(path, {.label = "Q", .pages = pages});
+    return read_bytes(path);
+}
+
+// A classic PDF written by hand, so its structure can be anything.
+std::string hand_written(const std::vector<std::string>& objects, int root = 1) {
+    std::string out = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(out.size());
+        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (auto offset : offsets) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+        out += line;
+    }
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root " +
+           std::to_string(root) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return out;
+}
+
+std::string content(const std::string& text) {
+    const std::string ops = "BT /F1 24 Tf 72 700 Td (" + text + ") Tj ET";
+    return "<< /Length " + std::to_string(ops.size()) + " >>\nstream\n" + ops + "\nendstream";
+}
+
+const std::string FONT = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+
+void write_with(const std::string& path, const std::function<void(QPDFWriter&)>& setup) {
+    const std::string temp = path + ".src";
+    write_pdf(temp, {.label = "W", .pages = 3});
+    QPDF pdf;
+    pdf.processFile(temp.c_str());
+    QPDFWriter writer(pdf, path.c_str());
+    writer.setStaticID(true);
+    setup(writer);
+    writer.write();
+    std::remove(temp.c_str());
+}
+
+} // namespace
+
+void write_inflating_pdf(const std::string& path, int inflated_mib) {
+    Pl_Buffer compressed("compressed");
+    Pl_Flate deflate("deflate", &compressed, Pl_Flate::a_deflate);
+    const std::string zeros(1 << 20, '\0');
+    for (int i = 0; i < inflated_mib; ++i)
+        deflate.write(reinterpret_cast<const unsigned char*>(zeros.data()), zeros.size());
+    deflate.finish();
+    auto buffer = compressed.getBufferSharedPointer();
+    const std::string data(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+    write_bytes(path, hand_written({
+                          "<< /Type /Catalog /Pages 2 0 R >>",
+                          "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                          "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R >>",
+                          "<< /Length " + std::to_string(data.size()) +
+                              " /Filter /FlateDecode >>\nstream\n" + data + "\nendstream",
+                      }));
+}
+
+std::vector<OddPdf> odd_pdfs() {
+    std::vector<OddPdf> cases;
+    cases.push_back({"truncated",
+                     [](const std::string& p) {
+                         const auto bytes = plain_bytes(p, 3);
+                         write_bytes(p, bytes.substr(0, bytes.size() / 2));
+                     },
+                     false, 0});
+    cases.push_back(
+        {"garbage after a PDF header",
+         [](const std::string& p) { write_bytes(p, "%PDF-1.7\n" + std::string(5000, 'x')); }, false,
+         0});
+    cases.push_back({"empty file", [](const std::string& p) { write_bytes(p, ""); }, false, 0});
+    cases.push_back({"broken xref offsets",
+                     [](const std::string& p) {
+                         auto bytes = plain_bytes(p, 2);
+                         bytes =
+                             std::regex_replace(bytes, std::regex("0000000(\\d)(\\d\\d) 00000 n"),
+                                                "0000000$2$1 00000 n");
+                         write_bytes(p, bytes);
+                     },
+                     true, 2});
+    cases.push_back({"no xref at all",
+                     [](const std::string& p) {
+                         auto bytes = hand_written(
+                             {"<< /Type /Catalog /Pages 2 0 R >>",
+                              "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>"});
+                         // Keep the trailer; the table it relies on is gone.
+                         const auto xref = bytes.find("xref");
+                         bytes.erase(xref, bytes.find("trailer") - xref);
+                         write_bytes(p, bytes);
+                     },
+                     true, 1});
+    cases.push_back({"object streams",
+                     [](const std::string& p) {
+                         write_with(p,
+                                    [](QPDFWriter& w) { w.setObjectStreamMode(qpdf_o_generate); });
+                     },
+                     true, 3});
+    cases.push_back({"linearized",
+                     [](const std::string& p) {
+                         write_with(p, [](QPDFWriter& w) { w.setLinearization(true); });
+                     },
+                     true, 3});
+    cases.push_back({"incremental update",
+                     [](const std::string& p) {
+                         // A second revision replaces the first page's content.
+                         auto bytes = hand_written(
+                             {"<< /Type /Catalog /Pages 2 0 R >>",
+                              "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
+                              "/Resources << /Font << /F1 5 0 R >> >> /Contents 4 0 R >>",
+                              content("old"), FONT});
+                         const std::size_t prev = bytes.rfind("xref");
+                         const std::size_t offset = bytes.size();
+                         bytes += "4 0 obj\n" + content("new") + "\nendobj\n";
+                         const std::size_t xref = bytes.size();
+                         char entry[32];
+                         std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+                         bytes += "xref\n4 1\n" + std::string(entry) +
+                                  "trailer\n<< /Size 6 /Root 1 0 R /Prev " + std::to_string(prev) +
+                                  " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+                         write_bytes(p, bytes);
+                     },
+                     true, 1});
+    cases.push_back(
+        {"page tree loop",
+         [](const std::string& p) {
+             write_bytes(p,
+                         hand_written({"<< /Type /Catalog /Pages 2 0 R >>",
+                                       "<< /Type /Pages /Kids [3 0 R 2 0 R] /Count 2 >>",
+                                       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>"}));
+         },
+         false, 0});
+    cases.push_back(
+        {"page tree 400 levels deep",
+         [](const std::string& p) {
+             std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>"};
+             const int depth = 400;
+             for (int level = 0; level < depth; ++level) {
+                 const int self = level + 2;
+                 objects.push_back(
+                     "<< /Type /Pages /Kids [" + std::to_string(self + 1) + " 0 R] /Count 1" +
+                     (level ? " /Parent " + std::to_string(self - 1) + " 0 R" : "") + " >>");
+             }
+             objects.push_back("<< /Type /Page /Parent " + std::to_string(depth + 1) +
+                               " 0 R /MediaBox [0 0 612 792] >>");
+             write_bytes(p, hand_written(objects));
+         },
+         true, 1});
+    cases.push_back(
+        {"inherited resources, box and rotation",
+         [](const std::string& p) {
+             write_bytes(
+                 p, hand_written(
+                        {"<< /Type /Catalog /Pages 2 0 R >>",
+                         "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 /Rotate 90 "
+                         "/MediaBox [0 0 300 400] /Resources << /Font << /F1 6 0 R >> >> >>",
+                         "<< /Type /Page /Parent 2 0 R /Contents 5 0 R >>",
+                         "<< /Type /Page /Parent 2 0 R /Contents 5 0 R >>", content("I-1"), FONT}));
+         },
+         true, 2});
+    cases.push_back({"no MediaBox anywhere",
+                     [](const std::string& p) {
+                         write_bytes(p, hand_written({"<< /Type /Catalog /Pages 2 0 R >>",
+                                                      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                                      "<< /Type /Page /Parent 2 0 R >>"}));
+                     },
+                     true, 1});
+    cases.push_back(
+        {"no pages", [](const std::string& p) { write_pdf(p, {.pages = 0}); }, false, 0});
+    cases.push_back(
+        {"broken Flate and LZW data",
+         [](const std::string& p) {
+             write_bytes(p, hand_written({"<< /Type /Catalog /Pages 2 0 R >>",
+                                          "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                          "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
+                                          "/Contents [4 0 R 5 0 R] >>",
+                                          "<< /Length 20 /Filter /FlateDecode >>\nstream\n"
+                                          "this is not zlib!!!!\nendstream",
+                                          "<< /Length 20 /Filter /LZWDecode >>\nstream\n"
+                                          "\xff\xfe\xfd\xfc this is not lzw\nendstream"}));
+         },
+         true, 1});
+    cases.push_back({"3000 pages",
+                     [](const std::string& p) { write_pdf(p, {.label = "M", .pages = 3000}); },
+                     true, 3000});
+    return cases;
+}
+
+} // namespace fixtures

@@ -1,0 +1,25 @@
+#pragma once
+
+// PDFs of the kinds users meet in the wild and a merger tends to trip over: damaged,
+// repaired, updated, linearized, deep or looping page trees, inherited attributes, broken
+// streams, and a stream that inflates to gigabytes. Built in code, never stored.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fixtures {
+
+struct OddPdf {
+    std::string name;
+    std::function<void(const std::string& path)> write;
+    bool accepted; // whether a careful merger takes it (with qpdf's repairs where needed)
+    int pages;     // pages it contributes when accepted
+};
+
+std::vector<OddPdf> odd_pdfs();
+
+// A document whose one page's content stream is Flate data that inflates to `inflated_mib`.
+void write_inflating_pdf(const std::string& path, int inflated_mib);
+
+} // namespace fixtures
