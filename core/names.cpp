@@ -82,19 +82,17 @@ bool is_reserved(const std::u32string& base) {
            digit == U'\u00B3';
 }
 
-std::chrono::year_month_day local_today() {
+CalendarDate local_today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
-                                       std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
-                                       std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 } // namespace
 
 std::string suggested_name(const std::string& text,
-                           std::optional<std::chrono::year_month_day> today) {
+                           std::optional<CalendarDate> today) {
     std::u32string cleaned;
     for (char32_t c : utf8_decode(text)) {
         if (!is_forbidden(c))
@@ -108,8 +106,7 @@ std::string suggested_name(const std::string& text,
 
     const auto date = today.value_or(local_today());
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%04d%02u%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    std::snprintf(digits, sizeof digits, "%04d%02d%02d", date.year, date.month, date.day);
     const std::string body = cleaned.empty() ? std::string("Merged") : utf8_encode(cleaned);
     return std::string(digits) + "_" + body + ".pdf";
 }

@@ -1,15 +1,20 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 
 namespace tandrel {
 
+struct CalendarDate {
+    int year = 1970;
+    int month = 1; // 1 to 12
+    int day = 1;   // 1 to 31
+};
+
 // The date-stamped default filename built from the remembered name text ("20261215_Merged.pdf").
 // Never fails. Without `today`, the local calendar date is used. Text is UTF-8.
 std::string suggested_name(const std::string& text,
-                           std::optional<std::chrono::year_month_day> today = std::nullopt);
+                           std::optional<CalendarDate> today = std::nullopt);
 
 // Validates a typed filename by the rules of Windows file names and completes its ".pdf".
 // Throws RefusedInput with the user-facing message when the name cannot be used.

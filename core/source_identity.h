@@ -13,7 +13,10 @@ struct FileIdentity {
     long long size = 0;
     long long modified_ns = 0;
 
-    bool operator==(const FileIdentity&) const = default;
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified_ns == other.modified_ns;
+    }
 };
 
 // Throws with the OS's message when the file cannot be examined.

@@ -13,6 +13,7 @@ packages=(
     libgtest-dev
     qpdf poppler-utils
     fusefat dosfstools
+    desktop-file-utils appstream
     fonts-dejavu-core fonts-liberation2
     xdg-utils
 )

@@ -6,3 +6,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here/build"
 export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure -j "$(nproc)"
+
+# Installing the Debian package changes the system, so only CI (or whoever asks) does it.
+if [ "${CI:-}" = "true" ] || [ "${TANDREL_PACKAGE_TEST:-}" = "1" ]; then
+    "$here/scripts/package-test.sh"
+fi

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 using namespace tandrel;
 using namespace std::chrono;
 
 namespace {
 
-const year_month_day DAY{year{2026}, month{3}, day{7}};
+const CalendarDate DAY{2026, 3, 7};
 const std::string D = "20260307";
 
 std::string refusal(const std::string& text) {

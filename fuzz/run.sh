@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the fuzz target with clang (AddressSanitizer and UndefinedBehaviorSanitizer on),
+# writes the seed corpus and fuzzes for the given number of seconds (default 600).
+# Findings land in build-fuzz/findings.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-600}"
+for package in clang libclang-rt-14-dev; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package"; }
+done
+build="$here/build-fuzz"
+CXX=clang++ cmake -S "$here" -B "$build" -DTANDREL_FUZZ=ON -DTANDREL_SANITIZE=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target merge_fuzzer make_seeds -j "$(nproc)"
+mkdir -p "$build/seeds" "$build/corpus" "$build/findings"
+"$build/fuzz/make_seeds" "$build/seeds"
+cd "$build/findings"
+"$build/fuzz/merge_fuzzer" "$build/corpus" "$build/seeds" -max_total_time="$seconds" \
+    -rss_limit_mb=2048 -timeout=20 -print_final_stats=1

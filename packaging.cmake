@@ -1,0 +1,49 @@
+# Installation and the Debian package.
+#
+# The program and its artwork live together in lib/tandrel/, where the banner looks for
+# assets/ beside the program (its own path with links resolved); bin/ holds links to it.
+include(GNUInstallDirs)
+set(TANDREL_APP_ID com.vantrosolmek.tandrel)
+set(TANDREL_PRIVATE_DIR lib/tandrel)
+
+install(TARGETS tandrel tandrel-merge RUNTIME DESTINATION ${TANDREL_PRIVATE_DIR})
+install(DIRECTORY assets/ DESTINATION ${TANDREL_PRIVATE_DIR}/assets)
+
+set(links ${CMAKE_BINARY_DIR}/install-links)
+file(MAKE_DIRECTORY ${links})
+foreach(program tandrel tandrel-merge)
+    file(CREATE_LINK ../${TANDREL_PRIVATE_DIR}/${program} ${links}/${program} SYMBOLIC)
+    install(FILES ${links}/${program} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endforeach()
+
+install(FILES data/tandrel.1 data/tandrel-merge.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES data/${TANDREL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/${TANDREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon theme's sizes, drawn by the same code as the window icon.
+add_executable(export-icons tools/export_icons.cpp)
+target_link_libraries(export-icons PRIVATE tandrel_app)
+set(icons ${CMAKE_BINARY_DIR}/icons)
+add_custom_command(OUTPUT ${icons}/256x256/apps/${TANDREL_APP_ID}.png
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:export-icons> ${icons} ${TANDREL_APP_ID}
+    DEPENDS export-icons
+    COMMENT "Drawing the icon theme's PNGs")
+add_custom_target(tandrel_icons ALL DEPENDS ${icons}/256x256/apps/${TANDREL_APP_ID}.png)
+install(DIRECTORY ${icons}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tandrel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Vantro Solmek")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Combine several PDF files into one")
+set(CPACK_PACKAGE_DESCRIPTION "Tandrel merges PDF files into one new PDF, keeping bookmarks, \
+links and form fields. It never replaces an existing file and only reads the original PDFs.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vantro Solmek <requests@vantrosolmek.com>")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, xdg-utils")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
