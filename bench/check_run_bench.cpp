@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
     }
     std::sort(seconds.begin(), seconds.end());
     const double median = seconds[seconds.size() / 2];
-    std::printf("check run: %zu files (%zu accepted), median of %d rounds %.3f s, %.3f ms per file\n",
-                paths.size(), accepted, rounds, median, 1000.0 * median / static_cast<double>(paths.size()));
+    std::printf(
+        "check run: %zu files (%zu accepted), median of %d rounds %.3f s, %.3f ms per file\n",
+        paths.size(), accepted, rounds, median,
+        1000.0 * median / static_cast<double>(paths.size()));
     return 0;
 }

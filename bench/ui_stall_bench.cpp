@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     const double check_stall = meter.stop_ms();
     const double check_seconds = static_cast<double>(wall.elapsed()) / 1000.0;
 
-    window.filename->setText(QStringLiteral("stall-bench-%1.pdf").arg(QCoreApplication::applicationPid()));
+    window.filename->setText(
+        QStringLiteral("stall-bench-%1.pdf").arg(QCoreApplication::applicationPid()));
     window.filename_changed({});
     wall.restart();
     meter.start();

@@ -8,9 +8,9 @@
 #include "core/path_rules.h"
 #include "core/pdf_open.h"
 #include "core/refused.h"
+#include "core/source_file.h"
 #include "core/source_identity.h"
 
-#include <qpdf/ClosedFileInputSource.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -26,14 +26,15 @@ namespace tandrel {
 namespace {
 
 // Above this many sources each one lets go of its file descriptor between reads, so a
-// merge of thousands of files stays under the open-file limit. Below it the descriptors
-// stay open, which spares a reopen for every read while the output is written.
+// merge of thousands of files stays under the open-file limit (1,024 by default here, 512
+// C runtime files on Windows). Below it the descriptors stay open, which spares a reopen
+// for every read while the output is written.
 constexpr std::size_t KEEP_OPEN_LIMIT = 200;
 
 struct OpenedSource {
     std::string path;
     FileIdentity identity;
-    std::shared_ptr<ClosedFileInputSource> input;
+    std::shared_ptr<SourceFile> input;
 };
 
 void refuse_unmergeable(const std::vector<std::string>& paths,
@@ -93,9 +94,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     for (std::size_t k = 1; k <= paths.size(); ++k) {
         const std::string& path = paths[k - 1];
         try {
-            OpenedSource source{path, identify_file(path),
-                                std::make_shared<ClosedFileInputSource>(path.c_str())};
-            source.input->stayOpen(true);
+            OpenedSource source{path, identify_file(path), std::make_shared<SourceFile>(path)};
             auto pdf = read_pdf(source.input);
             PDFVersion source_version = pdf->getVersionAsPDFVersion();
             if (version < source_version)
@@ -111,7 +110,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             // The copied objects read their stream data through the input source, not
             // through `pdf`, which can go now.
             if (!keep_open)
-                source.input->stayOpen(false);
+                source.input->release();
             sources.push_back(std::move(source));
         } catch (const std::exception& error) {
             throw RefusedInput(path_name(path) + ": " + clean_error_message(error));

@@ -91,8 +91,7 @@ CalendarDate local_today() {
 
 } // namespace
 
-std::string suggested_name(const std::string& text,
-                           std::optional<CalendarDate> today) {
+std::string suggested_name(const std::string& text, std::optional<CalendarDate> today) {
     std::u32string cleaned;
     for (char32_t c : utf8_decode(text)) {
         if (!is_forbidden(c))

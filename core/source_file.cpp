@@ -1,0 +1,164 @@
+#include "core/source_file.h"
+
+#include <qpdf/QUtil.hh>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifdef _WIN32
+#include <io.h>
+#endif
+
+namespace tandrel {
+
+SourceFile::SourceFile(std::string path) : path_(std::move(path)) {}
+
+SourceFile::~SourceFile() {
+    close_file();
+}
+
+int SourceFile::open_file() {
+    if (fd_ >= 0)
+        return fd_;
+#ifdef _WIN32
+    fd_ = ::_open(path_.c_str(), _O_RDONLY | _O_BINARY);
+#else
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+    if (fd_ < 0)
+        QUtil::throw_system_error("open " + path_);
+    if (size_ < 0) {
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0)
+            QUtil::throw_system_error("examine " + path_);
+        size_ = static_cast<qpdf_offset_t>(info.st_size);
+    }
+    return fd_;
+}
+
+void SourceFile::close_file() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+void SourceFile::release() {
+    released_ = true;
+    close_file();
+    std::vector<char>().swap(window_);
+    window_length_ = 0;
+}
+
+std::size_t SourceFile::read_at(int fd, char* out, std::size_t length, qpdf_offset_t offset) {
+    while (true) {
+#ifdef _WIN32
+        if (::_lseeki64(fd, offset, SEEK_SET) < 0)
+            QUtil::throw_system_error("seek " + path_);
+        const auto got =
+            ::_read(fd, out, static_cast<unsigned>(std::min<std::size_t>(length, 1 << 30)));
+#else
+        const auto got = ::pread(fd, out, length, static_cast<off_t>(offset));
+#endif
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            QUtil::throw_system_error("read " + path_);
+    }
+}
+
+size_t SourceFile::read(char* out, size_t length) {
+    last_offset = position_;
+    const int fd = open_file();
+    std::size_t done = 0;
+    if (released_) {
+        while (done < length) {
+            const std::size_t got = read_at(fd, out + done, length - done, position_);
+            if (got == 0)
+                break;
+            done += got;
+            position_ += static_cast<qpdf_offset_t>(got);
+        }
+        close_file();
+        return done;
+    }
+
+    while (done < length) {
+        const qpdf_offset_t window_end = window_start_ + static_cast<qpdf_offset_t>(window_length_);
+        if (position_ >= window_start_ && position_ < window_end) {
+            const std::size_t available = static_cast<std::size_t>(window_end - position_);
+            const std::size_t take = std::min(available, length - done);
+            std::memcpy(out + done, window_.data() + (position_ - window_start_), take);
+            done += take;
+            position_ += static_cast<qpdf_offset_t>(take);
+            continue;
+        }
+        if (length - done >= WINDOW) {
+            // Large reads (stream data) go straight to the caller's buffer.
+            const std::size_t got = read_at(fd, out + done, length - done, position_);
+            if (got == 0)
+                break;
+            done += got;
+            position_ += static_cast<qpdf_offset_t>(got);
+            continue;
+        }
+        window_.resize(WINDOW);
+        window_start_ = position_;
+        window_length_ = read_at(fd, window_.data(), WINDOW, position_);
+        if (window_length_ == 0)
+            break;
+    }
+    return done;
+}
+
+void SourceFile::seek(qpdf_offset_t offset, int whence) {
+    qpdf_offset_t target = offset;
+    if (whence == SEEK_CUR) {
+        target = position_ + offset;
+    } else if (whence == SEEK_END) {
+        open_file();
+        target = size_ + offset;
+        if (released_)
+            close_file();
+    }
+    if (target < 0)
+        throw std::runtime_error(path_ + ": seek before the start of the file");
+    position_ = target;
+}
+
+void SourceFile::unreadCh(char) {
+    if (position_ > 0)
+        --position_;
+}
+
+qpdf_offset_t SourceFile::findAndSkipNextEOL() {
+    char chunk[4096];
+    while (true) {
+        const qpdf_offset_t start = tell();
+        const std::size_t length = read(chunk, sizeof chunk);
+        if (length == 0)
+            return tell();
+        const char* begin = chunk;
+        const char* end = chunk + length;
+        const char* eol = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
+        if (eol == end)
+            continue;
+        const qpdf_offset_t result = start + (eol - begin);
+        seek(result + 1, SEEK_SET);
+        char c = 0;
+        while (read(&c, 1) == 1) {
+            if (c != '\r' && c != '\n') {
+                unreadCh(c);
+                break;
+            }
+        }
+        return result;
+    }
+}
+
+} // namespace tandrel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <qpdf/InputSource.hh>
+
+#include <string>
+#include <vector>
+
+namespace tandrel {
+
+// qpdf's reader for a source file, with positioned reads through a read-ahead window.
+//
+// qpdf's own file input reads through stdio and seeks before nearly every read; on two large
+// PDFs it issued some 190,000 lseek and 126,000 read calls, most of the merge's time.
+// Positioned reads need no seek, and the window serves the small reads of the parser and the
+// stream copier from memory.
+//
+// A merge of thousands of files would run out of file descriptors if every source kept one
+// while the output is written; after release() the source opens its file for each read and
+// closes it again, without a window.
+class SourceFile : public InputSource {
+public:
+    explicit SourceFile(std::string path);
+    ~SourceFile() override;
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
+
+    void release();
+
+    qpdf_offset_t findAndSkipNextEOL() override;
+    std::string const& getName() const override { return path_; }
+    qpdf_offset_t tell() override { return position_; }
+    void seek(qpdf_offset_t offset, int whence) override;
+    void rewind() override { seek(0, SEEK_SET); }
+    size_t read(char* out, size_t length) override;
+    void unreadCh(char) override;
+
+private:
+    static constexpr std::size_t WINDOW = 64 * 1024;
+
+    int open_file();
+    void close_file();
+    std::size_t read_at(int fd, char* out, std::size_t length, qpdf_offset_t offset);
+
+    std::string path_;
+    int fd_ = -1;
+    bool released_ = false;
+    qpdf_offset_t size_ = -1;
+    qpdf_offset_t position_ = 0;
+    std::vector<char> window_;
+    qpdf_offset_t window_start_ = 0;
+    std::size_t window_length_ = 0;
+};
+
+} // namespace tandrel
