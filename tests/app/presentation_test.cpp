@@ -82,6 +82,8 @@ void PresentationTest::rowsAreCardsWithTheirColours() {
         const QImage image = paint_row(list, 0, selected);
         // Inside the card, right of the name area: the fill.
         QCOMPARE(image.pixelColor(ROW_WIDTH - 10, 20), QColor(selected ? "#fff2e8" : "#ffffff"));
+        // The drag handle's braille glyph is drawn (from a fallback font where needed).
+        QVERIFY(has_ink(image, QRect(3 + 12, 10, 14, 20), image.pixelColor(ROW_WIDTH - 10, 20)));
         // Outside the card: untouched.
         QCOMPARE(image.pixelColor(1, 20), QColor("#fcfaf8"));
         QCOMPARE(image.pixelColor(200, 1), QColor("#fcfaf8"));
