@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz target with clang (AddressSanitizer and UndefinedBehaviorSanitizer on),
 # writes the seed corpus and fuzzes for the given number of seconds (default 600).
-# Findings land in build-fuzz/findings.
+# Findings land in build-fuzz/findings. With QPDF_LIB=path/to/libqpdf.a (see build-qpdf.sh)
+# qpdf itself is instrumented too, and its parser guides the fuzzer.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-600}"
@@ -11,7 +12,7 @@ for package in clang libclang-rt-14-dev; do
 done
 build="$here/build-fuzz"
 CXX=clang++ cmake -S "$here" -B "$build" -DTANDREL_FUZZ=ON -DTANDREL_SANITIZE=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DTANDREL_QPDF_STATIC="${QPDF_LIB:-}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target merge_fuzzer make_seeds -j "$(nproc)"
 mkdir -p "$build/seeds" "$build/corpus" "$build/findings"
 "$build/fuzz/make_seeds" "$build/seeds"
