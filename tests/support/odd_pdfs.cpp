@@ -205,6 +205,21 @@ std::vector<OddPdf> odd_pdfs() {
                                           "\xff\xfe\xfd\xfc this is not lzw\nendstream"}));
          },
          true, 1});
+    cases.push_back(
+        {"bookmark and link refer to the page tree node",
+         [](const std::string& p) {
+             // Seen from the fuzzer: qpdf never copies a /Pages node, so copies of
+             // these arrive with empty references.
+             write_bytes(p, hand_written({"<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R >>",
+                                          "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                          "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
+                                          "/Annots [6 0 R] >>",
+                                          "<< /Type /Outlines /First 5 0 R /Last 5 0 R /Count 1 >>",
+                                          "<< /Title 2 0 R /Parent 4 0 R /Dest [3 0 R /Fit] >>",
+                                          "<< /Type /Annot /Subtype /Link /Rect [0 0 9 9] "
+                                          "/Dest [3 0 R /Fit] /Stray 2 0 R >>"}));
+         },
+         true, 1});
     cases.push_back({"3000 pages",
                      [](const std::string& p) { write_pdf(p, {.label = "M", .pages = 3000}); },
                      true, 3000});
