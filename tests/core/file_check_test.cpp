@@ -33,9 +33,9 @@ TEST(SizeText, FollowsTheKilobyteAndMegabyteRule) {
 
 class FileCheck : public ::testing::Test {
 protected:
-    std::string pdf(const std::string& name, fixtures::Spec spec = {}) {
+    std::string pdf(const std::string& name, fixtures::Recipe recipe = {}) {
         const std::string path = temp.file(name);
-        fixtures::write_pdf(path, spec);
+        fixtures::write_pdf(path, recipe);
         return path;
     }
     TempFolder temp;

@@ -14,9 +14,9 @@ using Strings = std::vector<std::string>;
 
 class Merge : public ::testing::Test {
 protected:
-    std::string pdf(const std::string& name, fixtures::Spec spec) {
+    std::string pdf(const std::string& name, fixtures::Recipe recipe) {
         const std::string path = temp.file(name);
-        fixtures::write_pdf(path, spec);
+        fixtures::write_pdf(path, recipe);
         return path;
     }
     TempFolder temp;

@@ -32,10 +32,10 @@ QPDFObjectHandle make_page(QPDF& pdf, const std::string& text, QPDFObjectHandle 
     return pdf.makeIndirectObject(page);
 }
 
-void set_encryption(QPDFWriter& writer, const Spec& spec) {
-    const char* user = spec.user_password.c_str();
+void set_encryption(QPDFWriter& writer, const Recipe& recipe) {
+    const char* user = recipe.user_password.c_str();
     const char* owner = "owner-secret";
-    switch (spec.encryption) {
+    switch (recipe.encryption) {
     case Encryption::None:
         return;
     case Encryption::Rc4_40:
@@ -58,18 +58,18 @@ void set_encryption(QPDFWriter& writer, const Spec& spec) {
 
 } // namespace
 
-void write_pdf(const std::string& path, const Spec& spec) {
+void write_pdf(const std::string& path, const Recipe& recipe) {
     QPDF pdf;
     pdf.emptyPDF();
     auto body_font = font(pdf, "Helvetica");
     QPDFPageDocumentHelper pages(pdf);
-    for (int k = 1; k <= spec.pages; ++k) {
-        auto page = make_page(pdf, spec.label + "-" + std::to_string(k), body_font);
+    for (int k = 1; k <= recipe.pages; ++k) {
+        auto page = make_page(pdf, recipe.label + "-" + std::to_string(k), body_font);
         pages.addPage(QPDFPageObjectHelper(page), false);
     }
     auto all = pdf.getAllPages();
 
-    if (spec.link_first_to_last && !all.empty()) {
+    if (recipe.link_first_to_last && !all.empty()) {
         auto link = pdf.makeIndirectObject(QPDFObjectHandle::parse(
             "<< /Type /Annot /Subtype /Link /Rect [72 72 200 100] /Border [0 0 0] >>"));
         link.replaceKey(
@@ -77,11 +77,11 @@ void write_pdf(const std::string& path, const Spec& spec) {
         all.front().replaceKey("/Annots", QPDFObjectHandle::newArray({link}));
     }
 
-    if (!spec.fields.empty()) {
+    if (!recipe.fields.empty()) {
         auto acroform = QPDFObjectHandle::newDictionary();
         auto dr_fonts = QPDFObjectHandle::newDictionary();
         auto fields = QPDFObjectHandle::newArray();
-        for (const auto& field : spec.fields) {
+        for (const auto& field : recipe.fields) {
             if (!dr_fonts.hasKey(field.font_key))
                 dr_fonts.replaceKey(field.font_key, font(pdf, field.base_font));
             auto page = all.at(static_cast<std::size_t>(field.page));
@@ -109,7 +109,7 @@ void write_pdf(const std::string& path, const Spec& spec) {
 
     QPDFWriter writer(pdf, path.c_str());
     writer.setStaticID(true);
-    set_encryption(writer, spec);
+    set_encryption(writer, recipe);
     writer.write();
 }
 

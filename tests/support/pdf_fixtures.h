@@ -18,7 +18,7 @@ struct Field {
     int page = 0;
 };
 
-struct Spec {
+struct Recipe {
     std::string label = "A"; // page k shows the text "<label>-<k>" (k from 1)
     int pages = 1;
     std::vector<Field> fields;
@@ -28,7 +28,7 @@ struct Spec {
 };
 
 // Writes the described PDF to `path`.
-void write_pdf(const std::string& path, const Spec& spec);
+void write_pdf(const std::string& path, const Recipe& recipe);
 
 enum class NamedIn { NameTree, CatalogDests };
 
