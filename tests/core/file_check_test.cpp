@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -137,11 +138,38 @@ TEST_F(FileCheck, RelativePathsAreCheckedAgainstTheCurrentFolder) {
 }
 
 TEST_F(FileCheck, UnreadableFileGivesTheSystemMessage) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads files without read permission";
     const auto path = pdf("secret.pdf");
+    fs::permissions(temp.path(),
+                    fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
     fs::permissions(path, fs::perms::none);
-    const auto result = check_files({path});
-    ASSERT_EQ(result.errors.size(), 1u);
-    EXPECT_EQ(result.errors[0], "secret.pdf: Permission denied");
+    if (::geteuid() != 0) {
+        const auto result = check_files({path});
+        ASSERT_EQ(result.errors.size(), 1u);
+        EXPECT_EQ(result.errors[0], "secret.pdf: Permission denied");
+        return;
+    }
+    // Root reads everything: check as an ordinary user in a child process.
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const auto result = check_files({path});
+        const std::string line = result.errors.empty() ? "accepted" : result.errors[0];
+        const auto written = ::write(channel[1], line.data(), line.size());
+        ::_exit(written == static_cast<ssize_t>(line.size()) ? 0 : 3);
+    }
+    ::close(channel[1]);
+    std::string line;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        line.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "cannot switch to an unprivileged user here";
+    EXPECT_EQ(line, "secret.pdf: Permission denied");
 }
