@@ -15,76 +15,83 @@ constexpr int MAX_DEPTH = 64;
 // The outline entries' keys that describe the entry itself; the tree links are rebuilt.
 const char* const CARRIED_KEYS[] = {"/Title", "/Dest", "/A", "/C", "/F"};
 
-// Copies a value of the source into the output, references to copied pages included.
-QPDFObjectHandle copy_value(QPDF& output, QPDF& source, QPDFObjectHandle value) {
-    if (value.isIndirect())
-        return output.copyForeignObject(value);
-    // qpdf copies only indirect objects, and even a direct value belongs to its document;
-    // carry it over inside an indirect holder.
-    auto holder = source.makeIndirectObject(QPDFObjectHandle::newArray({value}));
-    return output.copyForeignObject(holder).getArrayItem(0);
-}
-
-struct Built {
-    std::vector<QPDFObjectHandle> items;
-    std::vector<int> visible; // per item: visible descendants when it is open
-    std::vector<bool> open;
+// The source's outline flattened in reading order, each entry with what it carries.
+struct Node {
+    QPDFObjectHandle carried; // direct dictionary in the source: title, target, style
+    bool open = false;
+    std::vector<std::size_t> children;
 };
 
-class OutlineCopier {
+class OutlineReader {
 public:
-    OutlineCopier(QPDF& output, QPDF& source) : output_(output), source_(source) {}
+    std::vector<Node> nodes;
+    std::vector<std::size_t> top;
 
-    // Copies the chain starting at `first` under `parent`; returns how many entries show
-    // below `parent` when it is open.
-    int copy_children(QPDFObjectHandle first, QPDFObjectHandle parent, int depth) {
-        Built built;
-        for (auto item = first; item.isDictionary() && depth < MAX_DEPTH;
-             item = item.getKey("/Next")) {
+    explicit OutlineReader(QPDFObjectHandle first) { top = read_chain(first, 0); }
+
+private:
+    std::vector<std::size_t> read_chain(QPDFObjectHandle item, int depth) {
+        std::vector<std::size_t> chain;
+        for (; item.isDictionary() && depth < MAX_DEPTH; item = item.getKey("/Next")) {
             if (item.isIndirect() && !seen_.insert(item.getObjGen()).second)
                 break;
-            auto copy = output_.makeIndirectObject(QPDFObjectHandle::newDictionary());
+            Node node;
+            node.carried = QPDFObjectHandle::newDictionary();
             for (const char* key : CARRIED_KEYS) {
                 if (item.hasKey(key))
-                    copy.replaceKey(key, copy_value(output_, source_, item.getKey(key)));
+                    node.carried.replaceKey(key, item.getKey(key));
             }
-            if (!copy.hasKey("/Title"))
-                copy.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(""));
-            copy.replaceKey("/Parent", parent);
-            const int below = copy_children(item.getKey("/First"), copy, depth + 1);
             auto count = item.getKey("/Count");
-            built.items.push_back(copy);
-            built.visible.push_back(below);
-            built.open.push_back(count.isInteger() && count.getIntValue() > 0);
+            node.open = count.isInteger() && count.getIntValue() > 0;
+            const std::size_t index = nodes.size();
+            nodes.push_back(node);
+            chain.push_back(index);
+            auto children = read_chain(item.getKey("/First"), depth + 1);
+            nodes[index].children = std::move(children);
         }
-        return link(parent, built);
+        return chain;
     }
 
-    static int link(QPDFObjectHandle parent, const Built& built) {
+    std::set<QPDFObjGen> seen_;
+};
+
+class OutlineBuilder {
+public:
+    OutlineBuilder(QPDF& output, const std::vector<Node>& nodes, QPDFObjectHandle copies)
+        : output_(output), nodes_(nodes), copies_(copies) {}
+
+    // Links the copies of `chain` under `parent`; returns how many entries show below
+    // `parent` when it is open.
+    int link(const std::vector<std::size_t>& chain, QPDFObjectHandle parent) {
+        std::vector<QPDFObjectHandle> items;
         int shown = 0;
-        for (std::size_t i = 0; i < built.items.size(); ++i) {
-            auto item = built.items[i];
-            if (i > 0)
-                item.replaceKey("/Prev", built.items[i - 1]);
-            if (i + 1 < built.items.size())
-                item.replaceKey("/Next", built.items[i + 1]);
-            if (built.visible[i] > 0)
+        for (std::size_t index : chain) {
+            auto item = output_.makeIndirectObject(copies_.getArrayItem(static_cast<int>(index)));
+            if (!item.getKey("/Title").isString())
+                item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(""));
+            item.replaceKey("/Parent", parent);
+            const int below = link(nodes_[index].children, item);
+            if (below > 0)
                 item.replaceKey("/Count",
-                                QPDFObjectHandle::newInteger(built.open[i] ? built.visible[i]
-                                                                           : -built.visible[i]));
-            shown += 1 + (built.open[i] ? built.visible[i] : 0);
+                                QPDFObjectHandle::newInteger(nodes_[index].open ? below : -below));
+            if (!items.empty()) {
+                items.back().replaceKey("/Next", item);
+                item.replaceKey("/Prev", items.back());
+            }
+            items.push_back(item);
+            shown += 1 + (nodes_[index].open ? below : 0);
         }
-        if (!built.items.empty()) {
-            parent.replaceKey("/First", built.items.front());
-            parent.replaceKey("/Last", built.items.back());
+        if (!items.empty()) {
+            parent.replaceKey("/First", items.front());
+            parent.replaceKey("/Last", items.back());
         }
         return shown;
     }
 
 private:
     QPDF& output_;
-    QPDF& source_;
-    std::set<QPDFObjGen> seen_;
+    const std::vector<Node>& nodes_;
+    QPDFObjectHandle copies_;
 };
 
 QPDFObjectHandle output_outline_root(QPDF& output) {
@@ -110,8 +117,17 @@ void append_outline(QPDF& output, QPDF& source, const std::string& title,
     auto source_outlines = source.getRoot().getKey("/Outlines");
     int below = 0;
     if (source_outlines.isDictionary()) {
-        OutlineCopier copier(output, source);
-        below = copier.copy_children(source_outlines.getKey("/First"), entry, 0);
+        OutlineReader reader(source_outlines.getKey("/First"));
+        if (!reader.nodes.empty()) {
+            // One copy for the whole outline: qpdf copies only indirect objects, and every
+            // call has a fixed cost, so the entries travel together in one indirect array.
+            std::vector<QPDFObjectHandle> carried;
+            for (const auto& node : reader.nodes)
+                carried.push_back(node.carried);
+            auto holder = source.makeIndirectObject(QPDFObjectHandle::newArray(carried));
+            OutlineBuilder builder(output, reader.nodes, output.copyForeignObject(holder));
+            below = builder.link(reader.top, entry);
+        }
     }
     if (below > 0)
         entry.replaceKey("/Count", QPDFObjectHandle::newInteger(below));
