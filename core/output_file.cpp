@@ -189,11 +189,10 @@ void rename_over_reserved_name(const std::string& from, const std::string& to) {
 
 void commit_without_replacing(const std::string& written, const std::string& destination) {
     if (::link(written.c_str(), destination.c_str()) == 0) {
-        if (::unlink(written.c_str()) != 0) {
-            const int error = errno;
-            ::unlink(written.c_str());
-            throw_os_error("Could not remove " + written, error);
-        }
+        // The file is saved under its name now; a failure here leaves a second name for it,
+        // which the caller's clean-up tries once more to remove.
+        if (::unlink(written.c_str()) != 0)
+            throw_os_error("Could not remove " + written, errno);
         return;
     }
     const int link_error = errno;
