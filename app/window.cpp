@@ -36,6 +36,15 @@ namespace {
 
 const QString START_TEXT = QStringLiteral("Add at least 2 PDFs to get started.");
 
+// The white card look of the file and output cards, with the card's vertical layout.
+QVBoxLayout* content_card_layout(QFrame* card, const QMargins& margins) {
+    card->setObjectName(QStringLiteral("card"));
+    auto* layout = new QVBoxLayout(card);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    layout->setContentsMargins(margins);
+    return layout;
+}
+
 QLabel* row_label(const QString& text) {
     auto* label = new QLabel(text);
     label->setFixedWidth(110);
@@ -178,10 +187,7 @@ QWidget* Window::build_header_card() {
 
 QWidget* Window::build_file_card() {
     auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("card"));
-    auto* layout = new QVBoxLayout(card);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    layout->setContentsMargins(18, 14, 18, 14);
+    auto* layout = content_card_layout(card, QMargins(18, 14, 18, 14));
 
     auto* bar = new QHBoxLayout;
     count_label = new QLabel(QStringLiteral("Your PDFs"));
@@ -219,10 +225,7 @@ QWidget* Window::build_file_card() {
 
 QWidget* Window::build_output_card() {
     auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("card"));
-    auto* layout = new QVBoxLayout(card);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    layout->setContentsMargins(20, 16, 20, 18);
+    auto* layout = content_card_layout(card, QMargins(20, 16, 20, 18));
     layout->setSpacing(8);
 
     auto* section = new QLabel(QStringLiteral("Save your merged PDF"));

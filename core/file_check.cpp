@@ -1,5 +1,6 @@
 #include "core/file_check.h"
 
+#include "core/ascii_case.h"
 #include "core/path_rules.h"
 #include "core/pdf_open.h"
 #include "core/refused.h"
@@ -30,18 +31,7 @@ std::string size_text(std::uintmax_t bytes) {
 namespace {
 
 bool has_pdf_extension(const std::string& path) {
-    const std::string ext = path_extension(path);
-    if (ext.size() != 4)
-        return false;
-    const char* expected = ".pdf";
-    for (std::size_t i = 0; i < 4; ++i) {
-        char c = ext[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != expected[i])
-            return false;
-    }
-    return true;
+    return equals_ignoring_ascii_case<char>(path_extension(path), ".pdf");
 }
 
 bool is_regular_file(const std::string& path, struct stat& info) {

@@ -1,5 +1,6 @@
 #include "core/names.h"
 
+#include "core/ascii_case.h"
 #include "core/refused.h"
 #include "core/utf8.h"
 
@@ -52,18 +53,8 @@ void drop_trailing_dots_and_spaces(std::u32string& text) {
         text.pop_back();
 }
 
-char32_t ascii_lower(char32_t c) {
-    return (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c;
-}
-
-bool equals_ignoring_ascii_case(const std::u32string& a, const std::u32string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ascii_lower(a[i]) != ascii_lower(b[i]))
-            return false;
-    }
-    return true;
+bool equals_ignoring_ascii_case(const std::u32string& a, std::u32string_view b) {
+    return tandrel::equals_ignoring_ascii_case<char32_t>(a, b);
 }
 
 bool is_reserved(const std::u32string& base) {

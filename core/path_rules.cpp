@@ -1,5 +1,7 @@
 #include "core/path_rules.h"
 
+#include "core/ascii_case.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -84,12 +86,8 @@ std::string resolve_path(const std::string& path) {
 
 std::string fold_windows_path(const std::string& path) {
     std::string folded = path;
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        else if (c == '/')
-            c = '\\';
-    }
+    for (char& c : folded)
+        c = c == '/' ? '\\' : ascii_lower(c);
     return folded;
 }
 

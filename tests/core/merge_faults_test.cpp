@@ -2,6 +2,7 @@
 #include "core/output_file.h"
 #include "core/pdf_open.h"
 #include "core/refused.h"
+#include "merge_outcome.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
 
@@ -13,21 +14,6 @@
 namespace fs = std::filesystem;
 using namespace tandrel;
 using Strings = std::vector<std::string>;
-
-namespace {
-
-// Runs the merge and returns its failure message ("" on success).
-std::string merge_error(const Strings& paths, const std::string& destination,
-                        const ProgressCallback& progress = {}) {
-    try {
-        merge_pdfs(paths, destination, progress);
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
-}
-
-} // namespace
 
 class MergeFaults : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // Real faults of real file systems: a disk that fills up, a read-only mount, a FAT drive
 // without hard links. Mounting needs root; elsewhere these tests are skipped.
 #include "core/merge.h"
+#include "merge_outcome.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
 
@@ -59,15 +60,6 @@ void write_incompressible_pdf(const std::string& path) {
     QPDFWriter writer(pdf, path.c_str());
     writer.setCompressStreams(false);
     writer.write();
-}
-
-std::string merge_error(const Strings& paths, const std::string& destination) {
-    try {
-        merge_pdfs(paths, destination);
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // refused with a message and nothing left behind. Never a crash, a hang or a changed source.
 #include "core/file_check.h"
 #include "core/merge.h"
+#include "merge_outcome.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
@@ -46,12 +47,7 @@ TEST(OddInputs, AreMergedIntoReadableFilesOrRefusedWithoutATrace) {
             EXPECT_EQ(checked.accepted.at(0).pages, odd.pages);
         }
 
-        std::string failure;
-        try {
-            merge_pdfs({plain, path}, temp.file("out.pdf"));
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
+        const std::string failure = merge_error({plain, path}, temp.file("out.pdf"));
         if (odd.accepted) {
             EXPECT_EQ(failure, "");
             EXPECT_EQ(read_back_pages(temp.file("out.pdf")),
