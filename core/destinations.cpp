@@ -114,35 +114,66 @@ public:
     }
 
 private:
-    // Returns false when the action goes to no page and should be dropped.
+    // Returns false when the action goes to no page and should be dropped. The actions
+    // joined by /Next are walked with a list of their own, not by recursion: a chain can be
+    // tens of thousands of actions long, far deeper than a thread's stack allows.
     bool fix_action(QPDFObjectHandle action) {
-        if (!action.isDictionary())
+        if (!judge(action))
             return false;
-        if (action.isIndirect() && !seen_actions_.insert(action.getObjGen()).second)
-            return true;
-        if (action.getKey("/S").isNameAndEquals("/GoTo")) {
-            auto target = resolver_.resolve(action.getKey("/D"));
-            if (target.isNull())
-                return false;
-            action.replaceKey("/D", target);
-        }
-        auto next = action.getKey("/Next");
-        if (next.isDictionary()) {
-            if (!fix_action(next))
-                action.removeKey("/Next");
-        } else if (next.isArray()) {
-            std::vector<QPDFObjectHandle> kept;
-            for (auto item : next.aitems()) {
-                if (fix_action(item))
-                    kept.push_back(item);
+        std::vector<QPDFObjectHandle> pending{action};
+        while (!pending.empty()) {
+            auto current = pending.back();
+            pending.pop_back();
+            auto next = current.getKey("/Next");
+            if (next.isDictionary()) {
+                if (!follow(next, pending))
+                    current.removeKey("/Next");
+            } else if (next.isArray()) {
+                std::vector<QPDFObjectHandle> kept;
+                for (auto item : next.aitems()) {
+                    if (follow(item, pending))
+                        kept.push_back(item);
+                }
+                current.replaceKey("/Next", QPDFObjectHandle::newArray(kept));
             }
-            action.replaceKey("/Next", QPDFObjectHandle::newArray(kept));
         }
         return true;
     }
 
+    // Judges an action met through /Next, and queues it when its own /Next is still to walk.
+    bool follow(QPDFObjectHandle action, std::vector<QPDFObjectHandle>& pending) {
+        const bool met_before = action.isIndirect() && verdicts_.count(action.getObjGen());
+        const bool kept = judge(action);
+        if (kept && !met_before)
+            pending.push_back(action);
+        return kept;
+    }
+
+    // Whether the action is kept; a GoTo action's target is made explicit on the way. An
+    // action reached again (a loop, or one shared by several links) keeps its first verdict.
+    bool judge(QPDFObjectHandle action) {
+        if (!action.isDictionary())
+            return false;
+        if (action.isIndirect()) {
+            auto known = verdicts_.find(action.getObjGen());
+            if (known != verdicts_.end())
+                return known->second;
+        }
+        bool kept = true;
+        if (action.getKey("/S").isNameAndEquals("/GoTo")) {
+            auto target = resolver_.resolve(action.getKey("/D"));
+            if (target.isNull())
+                kept = false;
+            else
+                action.replaceKey("/D", target);
+        }
+        if (action.isIndirect())
+            verdicts_[action.getObjGen()] = kept;
+        return kept;
+    }
+
     Resolver resolver_;
-    std::set<QPDFObjGen> seen_actions_;
+    std::map<QPDFObjGen, bool> verdicts_;
 };
 
 void fix_outline(Rewriter& rewriter, QPDFObjectHandle item, int depth, std::set<QPDFObjGen>& seen) {

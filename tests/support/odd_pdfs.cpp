@@ -80,6 +80,38 @@ void write_inflating_pdf(const std::string& path, int inflated_mib) {
                       }));
 }
 
+void write_action_chain_pdf(const std::string& path, int actions, ChainFrom from, bool loop) {
+    constexpr int first_action = 6;
+    const auto ref = [](int object) { return std::to_string(object) + " 0 R"; };
+    const std::string start = ref(first_action);
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R /Dests << /here [3 0 R /Fit] >> >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [5 0 R] >>",
+        "<< /Type /Outlines /First 7 0 R /Last 7 0 R /Count 1 >>",
+        std::string("<< /Type /Annot /Subtype /Link /Rect [0 0 9 9] ") +
+            (from == ChainFrom::LinkAction         ? "/A " + start
+             : from == ChainFrom::AdditionalAction ? "/AA << /E " + start + " >>"
+                                                   : "") +
+            " >>",
+    };
+    for (int k = 0; k < actions; ++k) {
+        const int self = first_action + k + (k > 0); // object 7 is the outline item
+        std::string next;
+        if (k + 1 < actions)
+            next = ref(self + 1 + (k == 0));
+        else if (loop)
+            next = start;
+        if (!next.empty())
+            next = k % 2 ? " /Next [" + next + "]" : " /Next " + next;
+        objects.push_back("<< /S /GoTo /D /here" + next + " >>");
+        if (k == 0)
+            objects.push_back("<< /Title (Start) /Parent 4 0 R" +
+                              (from == ChainFrom::OutlineAction ? " /A " + start : "") + " >>");
+    }
+    write_bytes(path, hand_written(objects));
+}
+
 std::vector<OddPdf> odd_pdfs() {
     std::vector<OddPdf> cases;
     cases.push_back({"truncated",

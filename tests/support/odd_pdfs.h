@@ -22,4 +22,13 @@ std::vector<OddPdf> odd_pdfs();
 // A document whose one page's content stream is Flate data that inflates to `inflated_mib`.
 void write_inflating_pdf(const std::string& path, int inflated_mib);
 
+// Where a chain of GoTo actions starts.
+enum class ChainFrom { LinkAction, OutlineAction, AdditionalAction };
+
+// A one-page document whose link annotation or outline item starts a chain of `actions` GoTo
+// actions joined by /Next (every other one through a one-item /Next array). Each action goes
+// to the named destination "here", which the catalog's /Dests maps to the page. With `loop`
+// the last action's /Next leads back to the first.
+void write_action_chain_pdf(const std::string& path, int actions, ChainFrom from, bool loop);
+
 } // namespace fixtures

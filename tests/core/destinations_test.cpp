@@ -1,0 +1,108 @@
+// Link targets: every GoTo action a source holds is rewritten to name its page, however long
+// or looped the chain of actions it sits in.
+#include "core/destinations.h"
+#include "core/merge.h"
+#include "odd_pdfs.h"
+#include "pdf_fixtures.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <qpdf/QPDF.hh>
+
+#include <functional>
+#include <pthread.h>
+#include <set>
+
+using namespace tandrel;
+using fixtures::ChainFrom;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// Runs `work` on a thread with a small stack, as a stand-in for deep input on a platform
+// whose threads get 1 MiB: recursion proportional to the input overflows it.
+void run_on_small_stack(const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+    pthread_t thread;
+    auto trampoline = [](void* argument) -> void* {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(
+        pthread_create(&thread, &attributes, trampoline, const_cast<std::function<void()>*>(&work)),
+        0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+QPDFObjectHandle chain_start(QPDF& pdf, ChainFrom from) {
+    auto pages = pdf.getAllPages();
+    auto link = pages.at(0).getKey("/Annots").getArrayItem(0);
+    switch (from) {
+    case ChainFrom::LinkAction:
+        return link.getKey("/A");
+    case ChainFrom::AdditionalAction:
+        return link.getKey("/AA").getKey("/E");
+    case ChainFrom::OutlineAction:
+        return pdf.getRoot().getKey("/Outlines").getKey("/First").getKey("/A");
+    }
+    return {};
+}
+
+// Walks the chain and counts the actions whose target is the explicit destination of the
+// document's one page.
+int actions_going_to_the_page(QPDF& pdf, QPDFObjectHandle action) {
+    auto pages = pdf.getAllPages();
+    const auto page = pages.at(0).getObjGen();
+    std::set<QPDFObjGen> seen;
+    int count = 0;
+    while (action.isDictionary() && seen.insert(action.getObjGen()).second) {
+        auto target = action.getKey("/D");
+        if (target.isArray() && target.getArrayItem(0).getObjGen() == page)
+            ++count;
+        action = action.getKey("/Next");
+        if (action.isArray())
+            action = action.getArrayItem(0);
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(Destinations, LongAndLoopedActionChainsAreRewrittenToTheEnd) {
+    struct Case {
+        const char* name;
+        ChainFrom from;
+        bool loop;
+    };
+    const Case cases[] = {{"link", ChainFrom::LinkAction, false},
+                          {"link, looped", ChainFrom::LinkAction, true},
+                          {"outline item", ChainFrom::OutlineAction, false},
+                          {"additional action", ChainFrom::AdditionalAction, true}};
+    constexpr int actions = 8000;
+    TempFolder temp;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto path = temp.file("chain.pdf");
+        fixtures::write_action_chain_pdf(path, actions, test.from, test.loop);
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.processFile(path.c_str());
+        ASSERT_EQ(actions_going_to_the_page(pdf, chain_start(pdf, test.from)), 0);
+        run_on_small_stack([&] { make_destinations_explicit(pdf); });
+        EXPECT_EQ(actions_going_to_the_page(pdf, chain_start(pdf, test.from)), actions);
+    }
+}
+
+TEST(Destinations, AMergedChainOfThirtyThousandActionsKeepsItsLink) {
+    TempFolder temp;
+    const auto plain = temp.file("plain.pdf");
+    const auto chain = temp.file("chain.pdf");
+    fixtures::write_pdf(plain, {.label = "P"});
+    fixtures::write_action_chain_pdf(chain, 30000, ChainFrom::LinkAction, false);
+    const auto out = merge_pdfs({plain, chain}, temp.file("out.pdf"));
+    EXPECT_EQ(fixtures::link_lines(out), (Strings{"1->1"}));
+}
