@@ -36,6 +36,11 @@ int main(int argc, char** argv) {
         std::fputs(USAGE, stderr);
         return 2;
     }
+    if (args[first].empty()) {
+        std::fputs("tandrel-merge: OUTPUT is empty; give the name of the PDF file to create.\n",
+                   stderr);
+        return 2;
+    }
     tandrel::tune_allocator();
     const std::string output = args[first];
     const std::vector<std::string> inputs(args.begin() + static_cast<long>(first) + 1, args.end());

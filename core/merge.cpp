@@ -56,11 +56,18 @@ void set_document_information(QPDF& output, const std::string& title) {
     output.getTrailer().replaceKey("/Info", info);
 }
 
-std::size_t count_pages(const std::string& path) {
-    QPDF written;
-    written.setSuppressWarnings(true);
-    written.processFile(path.c_str());
-    return QPDFPageDocumentHelper(written).getAllPages().size();
+// Reads the written file back. Failures name the destination: the temporary file's hidden
+// name means nothing to the user.
+std::size_t count_pages(const std::string& path, const std::string& destination) {
+    try {
+        QPDF written;
+        written.setSuppressWarnings(true);
+        written.processFile(path.c_str());
+        return QPDFPageDocumentHelper(written).getAllPages().size();
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Could not read back " + destination + ": " +
+                                 clean_error_message(error));
+    }
 }
 
 } // namespace
@@ -122,7 +129,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     null_dangling_references(*output);
     set_document_information(*output, path_stem(resolved_destination));
 
-    temporary.emplace(path_folder(resolved_destination));
+    temporary.emplace(resolved_destination);
     {
         QPDFWriter writer(*output);
         writer.setObjectStreamMode(qpdf_o_generate);
@@ -145,13 +152,13 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     sources.clear();
     output.reset();
 
-    const std::size_t written_pages = count_pages(temporary->path());
+    const std::size_t written_pages = count_pages(temporary->path(), resolved_destination);
     if (written_pages != total_pages)
         throw std::runtime_error("The merged file came out with " + std::to_string(written_pages) +
                                  " pages instead of " + std::to_string(total_pages) +
                                  ". Nothing was saved.");
 
-    temporary->commit(resolved_destination);
+    temporary->commit();
     report(100);
     return resolved_destination;
 }

@@ -27,16 +27,21 @@ namespace {
     throw std::runtime_error(what + ": " + std::strerror(error));
 }
 
-// Writes to a file descriptor and reports every failure. stdio hides a full disk: fwrite
-// and fflush can succeed there while the file ends up truncated.
+// Writes to a file descriptor and keeps the first failure for the caller. stdio hides a
+// full disk: fwrite and fflush can succeed there while the file ends up truncated.
+//
+// Nothing here throws: qpdf's writer finishes its stream pipelines from destructors, so an
+// exception thrown from write() or finish() can end the program. The first error is kept,
+// everything after it is dropped, and `first_error()` tells once the writer has returned.
 class DescriptorPipeline : public Pipeline {
 public:
-    DescriptorPipeline(int fd, std::string path)
-        : Pipeline("temporary output", nullptr), fd_(fd), path_(std::move(path)) {
+    explicit DescriptorPipeline(int fd) : Pipeline("temporary output", nullptr), fd_(fd) {
         buffer_.reserve(CAPACITY);
     }
 
     void write(unsigned char const* data, size_t length) override {
+        if (error_ != 0)
+            return;
         if (buffer_.size() + length > CAPACITY)
             flush();
         if (length >= CAPACITY) {
@@ -48,6 +53,9 @@ public:
 
     void finish() override { flush(); }
 
+    // The errno of the first failed write, or 0.
+    int first_error() const { return error_; }
+
 private:
     static constexpr std::size_t CAPACITY = 1 << 16;
 
@@ -57,12 +65,12 @@ private:
     }
 
     void write_all(unsigned char const* data, std::size_t length) {
-        while (length > 0) {
+        while (length > 0 && error_ == 0) {
             const ssize_t written = ::write(fd_, data, length);
             if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                throw_os_error("Could not write " + path_, errno);
+                if (errno != EINTR)
+                    error_ = errno;
+                continue;
             }
             data += written;
             length -= static_cast<std::size_t>(written);
@@ -70,7 +78,7 @@ private:
     }
 
     int fd_;
-    std::string path_;
+    int error_ = 0;
     std::vector<unsigned char> buffer_;
 };
 
@@ -82,7 +90,8 @@ std::string join(const std::string& folder, const std::string& name) {
 
 } // namespace
 
-TemporaryOutput::TemporaryOutput(const std::string& folder) {
+TemporaryOutput::TemporaryOutput(const std::string& destination) : destination_(destination) {
+    const std::string folder = path_folder(destination);
     std::string pattern = join(folder, ".tandrel-XXXXXX.tmp");
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -107,27 +116,34 @@ void TemporaryOutput::close_quietly() {
 }
 
 void TemporaryOutput::write(QPDFWriter& writer) {
-    DescriptorPipeline pipeline(fd_, path_);
+    DescriptorPipeline pipeline(fd_);
     try {
         writer.setOutputPipeline(&pipeline);
         writer.write();
     } catch (...) {
         close_quietly();
+        // A failed write usually makes qpdf stumble later on; the disk's reason comes first.
+        if (pipeline.first_error() != 0)
+            throw_os_error("Could not write " + destination_, pipeline.first_error());
         throw;
+    }
+    if (pipeline.first_error() != 0) {
+        close_quietly();
+        throw_os_error("Could not write " + destination_, pipeline.first_error());
     }
     if (::fsync(fd_) != 0) {
         const int error = errno;
         close_quietly();
-        throw_os_error("Could not save " + path_, error);
+        throw_os_error("Could not save " + destination_, error);
     }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
-        throw_os_error("Could not save " + path_, errno);
+        throw_os_error("Could not save " + destination_, errno);
 }
 
-void TemporaryOutput::commit(const std::string& destination) {
-    commit_without_replacing(path_, destination);
+void TemporaryOutput::commit() {
+    commit_without_replacing(path_, destination_);
     committed_ = true;
 }
 
@@ -192,7 +208,7 @@ void commit_without_replacing(const std::string& written, const std::string& des
         // The file is saved under its name now; a failure here leaves a second name for it,
         // which the caller's clean-up tries once more to remove.
         if (::unlink(written.c_str()) != 0)
-            throw_os_error("Could not remove " + written, errno);
+            throw_os_error("Could not finish saving " + destination, errno);
         return;
     }
     const int link_error = errno;

@@ -7,11 +7,12 @@ class QPDFWriter;
 namespace tandrel {
 
 // A new file beside the destination that becomes the destination only at the commit.
-// Created exclusively with a unique ".tmp" name, readable and writable by its owner only.
-// Removed by the destructor unless committed.
+// Created exclusively with a unique hidden ".tmp" name, readable and writable by its owner
+// only. Removed by the destructor unless committed. Its messages name the destination or
+// its folder, never the hidden name, which means nothing to the user.
 class TemporaryOutput {
 public:
-    explicit TemporaryOutput(const std::string& folder);
+    explicit TemporaryOutput(const std::string& destination);
     ~TemporaryOutput();
     TemporaryOutput(const TemporaryOutput&) = delete;
     TemporaryOutput& operator=(const TemporaryOutput&) = delete;
@@ -23,11 +24,12 @@ public:
     void write(QPDFWriter& writer);
 
     // Gives the written file the destination's name without ever replacing a file there.
-    void commit(const std::string& destination);
+    void commit();
 
 private:
     void close_quietly();
 
+    std::string destination_;
     std::string path_;
     int fd_ = -1;
     bool committed_ = false;

@@ -21,8 +21,9 @@ std::string quoted(const std::string& text) {
     return out + "'";
 }
 
-Run run_merge(const std::vector<std::string>& args) {
-    std::string command = TANDREL_MERGE_BINARY;
+// `shell_setup` runs in the same shell first (limits, signal dispositions).
+Run run_merge(const std::vector<std::string>& args, const std::string& shell_setup = "") {
+    std::string command = shell_setup + TANDREL_MERGE_BINARY;
     for (const auto& arg : args)
         command += " " + quoted(arg);
     command += " 2>&1";
@@ -66,6 +67,7 @@ TEST(CommandLineMerger, ReportsRefusalsAndUsage) {
     } cases[] = {
         {{}, 2, "Usage: tandrel-merge"},
         {{"--help"}, 0, "never replaced"},
+        {{"", temp.file("a.pdf"), temp.file("a.pdf")}, 2, "OUTPUT is empty"},
         {{temp.file("o.pdf"), temp.file("a.pdf")}, 1, "Add at least two PDF files to merge."},
         {{temp.file("a.pdf"), temp.file("a.pdf"), temp.file("a.pdf")},
          1,
@@ -80,4 +82,18 @@ TEST(CommandLineMerger, ReportsRefusalsAndUsage) {
         EXPECT_NE(run.output.find(c.output_contains), std::string::npos) << run.output;
     }
     EXPECT_EQ(temp.names(), std::vector<std::string>{"a.pdf"});
+}
+
+TEST(CommandLineMerger, AFileSizeLimitReachedWhileWritingFailsCleanly) {
+    // With SIGXFSZ ignored, writing past the limit fails with EFBIG, here while qpdf is in the
+    // middle of the many small content streams.
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A", .pages = 500});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B", .pages = 500});
+    const auto run = run_merge({temp.file("out.pdf"), temp.file("a.pdf"), temp.file("b.pdf")},
+                               "trap '' XFSZ; ulimit -f 64; ");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(run.output,
+              "tandrel-merge: Could not write " + temp.file("out.pdf") + ": File too large\n");
+    EXPECT_EQ(temp.names(), (std::vector<std::string>{"a.pdf", "b.pdf"}));
 }

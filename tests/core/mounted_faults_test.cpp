@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <random>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tandrel;
@@ -62,7 +63,42 @@ void write_incompressible_pdf(const std::string& path) {
     writer.write();
 }
 
+// The exit status of the command-line merger run by the shell with `args`, or -1 when it
+// did not exit by itself (an abort, say).
+int merger_status(const std::string& args) {
+    const int status =
+        std::system((std::string(TANDREL_MERGE_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 } // namespace
+
+// Small content streams: the disk fills up while qpdf finishes a stream's pipeline, which it
+// does from a destructor, so the failure must never surface there as an exception.
+TEST(MountedFaults, ADiskFillingUpAmongSmallStreamsFailsTheMergeAndLeavesNothing) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to mount a small tmpfs";
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A", .pages = 500});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B", .pages = 500});
+    const auto sources = "'" + temp.file("a.pdf") + "' '" + temp.file("b.pdf") + "'";
+    // From less than one buffer of output to a few buffers.
+    for (const char* size : {"16k", "64k", "112k"}) {
+        SCOPED_TRACE(size);
+        const auto disk = temp.file(std::string("disk-") + size);
+        Mount mount(disk, "mount -t tmpfs -o size=" + std::string(size) + " tmpfs '" + disk + "'",
+                    "umount -l '" + disk + "'");
+        ASSERT_TRUE(mount.mounted());
+
+        const auto message =
+            merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, disk + "/out.pdf");
+        EXPECT_EQ(message, "Could not write " + disk + "/out.pdf: No space left on device");
+        EXPECT_TRUE(std::filesystem::is_empty(disk)) << "no temporary file, no output";
+
+        EXPECT_EQ(merger_status("'" + disk + "/out.pdf' " + sources), 1);
+        EXPECT_TRUE(std::filesystem::is_empty(disk)) << "no temporary file, no output";
+    }
+}
 
 TEST(MountedFaults, AFullDiskFailsTheMergeAndLeavesNothing) {
     TempFolder temp;
@@ -75,7 +111,7 @@ TEST(MountedFaults, AFullDiskFailsTheMergeAndLeavesNothing) {
     const auto big = fixtures::read_bytes(temp.file("big.pdf"));
 
     const auto message = merge_error({temp.file("a.pdf"), temp.file("big.pdf")}, disk + "/out.pdf");
-    EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+    EXPECT_EQ(message, "Could not write " + disk + "/out.pdf: No space left on device");
     EXPECT_TRUE(std::filesystem::is_empty(disk)) << "no temporary file, no output";
     EXPECT_EQ(fixtures::read_bytes(temp.file("big.pdf")), big);
 }
