@@ -98,11 +98,18 @@ void copy_form_annotations(QPDF& output, QPDFAcroFormDocumentHelper& output_form
             slice.push_back(new_annots[next++]);
         pages[i].output_page.replaceKey("/Annots", QPDFObjectHandle::newArray(slice));
     }
-    for (auto& field : new_fields)
-        output_form.addFormField(QPDFFormFieldObjectHelper(field));
+    // qpdf reports a widget that no field reaches as a field of its own. A named one was
+    // put under the source's top-level field already; a nameless one stays a plain widget.
+    bool added = false;
+    for (auto& field : new_fields) {
+        if (field.getKey("/T").isString()) {
+            output_form.addFormField(QPDFFormFieldObjectHelper(field));
+            added = true;
+        }
+    }
 
     // Fields without any widget are reached from no page; bring the tree over by itself.
-    if (new_fields.empty()) {
+    if (!added) {
         auto fields = source.getRoot().getKey("/AcroForm").getKey("/Fields");
         for (auto field : fields.aitems()) {
             if (field.isDictionary() && field.isIndirect())

@@ -29,44 +29,138 @@ QPDFObjectHandle top_of(QPDFObjectHandle field) {
     }
 }
 
+// Widget annotations of the document's pages, each once.
+std::vector<QPDFObjectHandle> page_widgets(QPDF& pdf) {
+    std::vector<QPDFObjectHandle> widgets;
+    std::set<QPDFObjGen> seen;
+    for (auto page : pdf.getAllPages()) {
+        auto annots = page.getKey("/Annots");
+        if (!annots.isArray())
+            continue;
+        for (auto annot : annots.aitems()) {
+            if (annot.isDictionary() && annot.isIndirect() &&
+                annot.getKey("/Subtype").isNameAndEquals("/Widget") &&
+                seen.insert(annot.getObjGen()).second)
+                widgets.push_back(annot);
+        }
+    }
+    return widgets;
+}
+
+// Some writers put widgets on pages that the form's field tree never reaches. Viewers still
+// show them as fields under their own names, so two sources with such a widget "Name" would
+// share one field. The part of the widget's field chain that the tree does not reach is hung
+// where its /Parent says it belongs, or, with no parent in the tree, under `root`.
+class FieldTree {
+public:
+    explicit FieldTree(QPDFObjectHandle root) : root_(root) { reach(root); }
+
+    void adopt(QPDFObjectHandle widget) {
+        if (reached_.count(widget.getObjGen()))
+            return;
+        auto node = widget;
+        std::set<QPDFObjGen> climbed{node.getObjGen()};
+        while (true) {
+            auto parent = node.getKey("/Parent");
+            const bool has_parent =
+                parent.isDictionary() && parent.isIndirect() && !climbed.count(parent.getObjGen());
+            if (has_parent && reached_.count(parent.getObjGen())) {
+                attach(node, parent);
+                return;
+            }
+            if (!has_parent) {
+                // A widget with no name anywhere is no field; it stays a plain widget.
+                if (node.getKey("/T").isString())
+                    attach(node, root_);
+                return;
+            }
+            climbed.insert(parent.getObjGen());
+            node = parent;
+        }
+    }
+
+private:
+    void attach(QPDFObjectHandle node, QPDFObjectHandle parent) {
+        auto kids = parent.getKey("/Kids");
+        if (!kids.isArray()) {
+            kids = QPDFObjectHandle::newArray();
+            parent.replaceKey("/Kids", kids);
+        }
+        kids.appendItem(node);
+        node.replaceKey("/Parent", parent);
+        reach(node);
+    }
+
+    void reach(QPDFObjectHandle top) {
+        std::vector<QPDFObjectHandle> pending{top};
+        while (!pending.empty()) {
+            auto node = pending.back();
+            pending.pop_back();
+            if (!node.isDictionary() || !node.isIndirect() ||
+                !reached_.insert(node.getObjGen()).second)
+                continue;
+            auto kids = node.getKey("/Kids");
+            if (kids.isArray()) {
+                for (auto kid : kids.aitems())
+                    pending.push_back(kid);
+            }
+        }
+    }
+
+    QPDFObjectHandle root_;
+    std::set<QPDFObjGen> reached_;
+};
+
 } // namespace
 
 bool has_form_fields(QPDF& pdf) {
     auto fields = form_fields(pdf);
-    if (!fields.isArray())
-        return false;
-    for (auto field : fields.aitems()) {
-        if (field.isDictionary())
+    if (fields.isArray()) {
+        for (auto field : fields.aitems()) {
+            if (field.isDictionary())
+                return true;
+        }
+    }
+    for (auto widget : page_widgets(pdf)) {
+        if (top_of(widget).getKey("/T").isString())
             return true;
     }
     return false;
 }
 
 void rename_form(QPDF& pdf, const std::string& top_name) {
-    auto fields = form_fields(pdf);
-    if (!fields.isArray())
-        return;
-
     std::vector<QPDFObjectHandle> tops;
     std::set<QPDFObjGen> seen;
-    for (auto field : fields.aitems()) {
-        if (!field.isDictionary())
-            continue;
-        if (!field.isIndirect())
-            field = pdf.makeIndirectObject(field);
-        auto top = top_of(field);
-        if (seen.insert(top.getObjGen()).second)
-            tops.push_back(top);
+    auto fields = form_fields(pdf);
+    if (fields.isArray()) {
+        for (auto field : fields.aitems()) {
+            if (!field.isDictionary())
+                continue;
+            if (!field.isIndirect())
+                field = pdf.makeIndirectObject(field);
+            auto top = top_of(field);
+            if (seen.insert(top.getObjGen()).second)
+                tops.push_back(top);
+        }
     }
-    if (tops.empty())
-        return;
 
     auto root = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
     root.replaceKey("/T", QPDFObjectHandle::newUnicodeString(top_name));
     root.replaceKey("/Kids", QPDFObjectHandle::newArray(tops));
     for (auto top : tops)
         top.replaceKey("/Parent", root);
-    pdf.getRoot().getKey("/AcroForm").replaceKey("/Fields", QPDFObjectHandle::newArray({root}));
+    FieldTree tree(root);
+    for (auto widget : page_widgets(pdf))
+        tree.adopt(widget);
+    if (root.getKey("/Kids").getArrayNItems() == 0)
+        return;
+
+    auto acroform = pdf.getRoot().getKey("/AcroForm");
+    if (!acroform.isDictionary()) {
+        acroform = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        pdf.getRoot().replaceKey("/AcroForm", acroform);
+    }
+    acroform.replaceKey("/Fields", QPDFObjectHandle::newArray({root}));
 }
 
 } // namespace tandrel

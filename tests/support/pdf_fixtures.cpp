@@ -87,7 +87,8 @@ void write_pdf(const std::string& path, const Recipe& recipe) {
             auto page = all.at(static_cast<std::size_t>(field.page));
             auto widget = pdf.makeIndirectObject(QPDFObjectHandle::parse(
                 "<< /Type /Annot /Subtype /Widget /FT /Tx /Rect [72 500 300 530] /F 4 >>"));
-            widget.replaceKey("/T", QPDFObjectHandle::newUnicodeString(field.name));
+            if (!field.name.empty())
+                widget.replaceKey("/T", QPDFObjectHandle::newUnicodeString(field.name));
             widget.replaceKey("/V", QPDFObjectHandle::newUnicodeString(field.value));
             widget.replaceKey("/DA", QPDFObjectHandle::newString(field.font_key + " 12 Tf 0 g"));
             widget.replaceKey("/P", page);
@@ -97,14 +98,16 @@ void write_pdf(const std::string& path, const Recipe& recipe) {
                 page.replaceKey("/Annots", annots);
             }
             annots.appendItem(widget);
-            fields.appendItem(widget);
+            if (field.listed)
+                fields.appendItem(widget);
         }
         auto dr = QPDFObjectHandle::newDictionary();
         dr.replaceKey("/Font", dr_fonts);
         acroform.replaceKey("/DR", dr);
         acroform.replaceKey("/Fields", fields);
         acroform.replaceKey("/DA", QPDFObjectHandle::newString("/F1 0 Tf 0 g"));
-        pdf.getRoot().replaceKey("/AcroForm", pdf.makeIndirectObject(acroform));
+        if (fields.getArrayNItems() > 0)
+            pdf.getRoot().replaceKey("/AcroForm", pdf.makeIndirectObject(acroform));
     }
 
     QPDFWriter writer(pdf, path.c_str());
@@ -371,6 +374,33 @@ std::vector<std::pair<int, int>> link_targets(const std::string& path) {
         }
     }
     return links;
+}
+
+std::vector<std::string> top_level_field_names(const std::string& path) {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processFile(path.c_str());
+    std::vector<std::string> names;
+    auto fields = pdf.getRoot().getKey("/AcroForm").getKey("/Fields");
+    if (fields.isArray()) {
+        for (auto field : fields.aitems())
+            names.push_back(field.getKey("/T").isString() ? field.getKey("/T").getUTF8Value()
+                                                          : "(no name)");
+    }
+    return names;
+}
+
+std::vector<std::string> widget_field_names(const std::string& path) {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processFile(path.c_str());
+    QPDFAcroFormDocumentHelper form(pdf);
+    std::vector<std::string> names;
+    for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        for (auto& widget : form.getWidgetAnnotationsForPage(page))
+            names.push_back(form.getFieldForAnnotation(widget).getFullyQualifiedName());
+    }
+    return names;
 }
 
 std::string info_entry(const std::string& path, const std::string& key) {

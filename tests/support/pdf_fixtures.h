@@ -16,6 +16,9 @@ struct Field {
     std::string font_key = "/F1";        // name in the form's /DR /Font
     std::string base_font = "Helvetica"; // what that name means in this document
     int page = 0;
+    // Whether the form's /Fields reaches the widget. Some writers leave widgets on pages
+    // only; a document none of whose fields are listed gets no /AcroForm at all.
+    bool listed = true;
 };
 
 struct Recipe {
@@ -61,6 +64,13 @@ std::vector<std::string> outline_lines(const std::string& path);
 // and "<page>->none" for a link without a target. /Dest and GoTo actions are followed;
 // named destinations are looked up in the output's own catalog.
 std::vector<std::string> link_lines(const std::string& path);
+
+// The names (/T) of the form's top-level fields, as listed in /AcroForm /Fields.
+std::vector<std::string> top_level_field_names(const std::string& path);
+
+// For each widget annotation, page by page: the fully qualified name of its field as qpdf
+// sees it (a widget no field reaches is its own field).
+std::vector<std::string> widget_field_names(const std::string& path);
 
 // An info dictionary entry as text, or "" when absent.
 std::string info_entry(const std::string& path, const std::string& key);
