@@ -2,11 +2,13 @@
 #include "app/style.h"
 #include "app/window.h"
 #include "core/allocator.h"
+#include "core/open_file_limit.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     tandrel::tune_allocator();
+    tandrel::raise_open_file_limit();
     QApplication application(argc, argv);
     install_font_substitutes();
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -1,6 +1,8 @@
 // tandrel-merge: the merge engine for scripts and benchmarks.
 #include "core/allocator.h"
+#include "core/file_check.h"
 #include "core/merge.h"
+#include "core/open_file_limit.h"
 
 #include <cstdio>
 #include <cstring>
@@ -42,9 +44,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     tandrel::tune_allocator();
+    tandrel::raise_open_file_limit();
     const std::string output = args[first];
     const std::vector<std::string> inputs(args.begin() + static_cast<long>(first) + 1, args.end());
     try {
+        // The same checks as the window's before anything is read for the merge. Fewer than
+        // two inputs are left to the merge, which says how many are needed.
+        if (inputs.size() >= 2) {
+            const auto checked = tandrel::check_files(inputs);
+            for (const auto& line : checked.errors)
+                std::fprintf(stderr, "tandrel-merge: %s\n", line.c_str());
+            if (!checked.errors.empty())
+                return 1;
+        }
         tandrel::merge_pdfs(inputs, output);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tandrel-merge: %s\n", error.what());

@@ -4,6 +4,7 @@
 #include "core/dangling_references.h"
 #include "core/destinations.h"
 #include "core/form_rename.h"
+#include "core/open_file_limit.h"
 #include "core/outline_merge.h"
 #include "core/output_file.h"
 #include "core/path_rules.h"
@@ -14,6 +15,7 @@
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
@@ -25,12 +27,6 @@
 namespace tandrel {
 
 namespace {
-
-// Above this many sources each one lets go of its file descriptor between reads, so a
-// merge of thousands of files stays under the open-file limit (1,024 by default here, 512
-// C runtime files on Windows). Below it the descriptors stay open, which spares a reopen
-// for every read while the output is written.
-constexpr std::size_t KEEP_OPEN_LIMIT = 200;
 
 struct OpenedSource {
     std::string path;
@@ -54,6 +50,55 @@ void set_document_information(QPDF& output, const std::string& title) {
     info.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString("Tandrel"));
     info.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(title));
     output.getTrailer().replaceKey("/Info", info);
+}
+
+// qpdf decodes some filters while writing; when a source's own data does not decode, it says
+// so and writes the stream again exactly as it is in the source. That copy is faithful, so
+// the pair of warnings is no failure of ours.
+const QPDFExc* first_unrecovered(const std::vector<QPDFExc>& warnings) {
+    const std::string copied_raw =
+        "stream will be re-processed without filtering to avoid data loss";
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        if (warnings[i].getMessageDetail() == copied_raw)
+            continue;
+        if (i + 1 < warnings.size() && warnings[i + 1].getMessageDetail() == copied_raw &&
+            warnings[i + 1].getFilename() == warnings[i].getFilename())
+            continue;
+        return &warnings[i];
+    }
+    return nullptr;
+}
+
+// qpdf reads the sources' stream data while it writes the output, and a read that fails
+// there only becomes a warning on the output and an empty stream in the file. A source that
+// could not be read, or any warning while writing, fails the merge, naming the source where
+// the warning tells which one it was.
+void refuse_incomplete_output(const std::vector<OpenedSource>& sources,
+                              const std::vector<QPDFExc>& write_warnings) {
+    for (const auto& source : sources) {
+        if (!source.input->failure().empty())
+            throw std::runtime_error(path_name(source.path) + ": " + source.input->failure());
+    }
+    for (const auto& source : sources) {
+        FileIdentity now;
+        try {
+            now = identify_file(source.path);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(path_name(source.path) + ": " + error.what());
+        }
+        if (!(now == source.identity))
+            throw std::runtime_error(path_name(source.path) +
+                                     ": The file changed while it was being merged. "
+                                     "Please merge again.");
+    }
+    const QPDFExc* warning = first_unrecovered(write_warnings);
+    if (!warning)
+        return;
+    for (const auto& source : sources) {
+        if (source.input->getName() == warning->getFilename())
+            throw std::runtime_error(path_name(source.path) + ": " + clean_error_message(*warning));
+    }
+    throw std::runtime_error(warning->what());
 }
 
 // Reads the written file back. Failures name the destination: the temporary file's hidden
@@ -97,7 +142,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     QPDFAcroFormDocumentHelper output_form(*output);
     PDFVersion version(1, 3);
     std::size_t total_pages = 0;
-    const bool keep_open = paths.size() <= KEEP_OPEN_LIMIT;
+    const bool keep_open = paths.size() <= sources_kept_open();
 
     for (std::size_t k = 1; k <= paths.size(); ++k) {
         const std::string& path = paths[k - 1];
@@ -130,25 +175,16 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     set_document_information(*output, path_stem(resolved_destination));
 
     temporary.emplace(resolved_destination);
+    // Only what goes wrong while writing counts below; earlier warnings were about the
+    // sources' own repairs.
+    output->getWarnings();
     {
         QPDFWriter writer(*output);
         writer.setObjectStreamMode(qpdf_o_generate);
         writer.setMinimumPDFVersion(version);
         temporary->write(writer);
     }
-
-    for (const auto& source : sources) {
-        FileIdentity now;
-        try {
-            now = identify_file(source.path);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(path_name(source.path) + ": " + error.what());
-        }
-        if (!(now == source.identity))
-            throw std::runtime_error(path_name(source.path) +
-                                     ": The file changed while it was being merged. "
-                                     "Please merge again.");
-    }
+    refuse_incomplete_output(sources, output->getWarnings());
     sources.clear();
     output.reset();
 

@@ -1,8 +1,8 @@
 #include "core/pdf_open.h"
 
 #include "core/refused.h"
+#include "core/source_file.h"
 
-#include <qpdf/FileInputSource.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -65,7 +65,7 @@ std::shared_ptr<QPDF> open_checked(const std::function<void(QPDF&)>& process) {
 } // namespace
 
 std::shared_ptr<QPDF> read_pdf(const std::string& path) {
-    return open_checked([&](QPDF& pdf) { pdf.processFile(path.c_str(), ""); });
+    return read_pdf(std::make_shared<SourceFile>(path));
 }
 
 std::shared_ptr<QPDF> read_pdf(const std::shared_ptr<InputSource>& input) {

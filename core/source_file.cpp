@@ -1,6 +1,9 @@
 #include "core/source_file.h"
 
-#include <qpdf/QUtil.hh>
+#include "core/file_check.h"
+#include "core/refused.h"
+
+#include <qpdf/QPDFSystemError.hh>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,23 +25,53 @@ SourceFile::~SourceFile() {
     close_file();
 }
 
-int SourceFile::open_file() {
-    if (fd_ >= 0)
-        return fd_;
+int SourceFile::open_regular_file() {
 #ifdef _WIN32
-    fd_ = ::_open(path_.c_str(), _O_RDONLY | _O_BINARY);
+    const int fd = ::_open(path_.c_str(), _O_RDONLY | _O_BINARY);
 #else
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO returns at once and can be refused below.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 #endif
-    if (fd_ < 0)
-        QUtil::throw_system_error("open " + path_);
-    if (size_ < 0) {
-        struct stat info {};
-        if (::fstat(fd_, &info) != 0)
-            QUtil::throw_system_error("examine " + path_);
-        size_ = static_cast<qpdf_offset_t>(info.st_size);
+    if (fd < 0)
+        fail("open");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        fail("examine");
     }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (failure_.empty())
+            failure_ = NOT_A_PDF_MESSAGE;
+        throw RefusedInput(NOT_A_PDF_MESSAGE);
+    }
+#ifndef _WIN32
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        fail("open");
+    }
+#endif
+    if (size_ < 0)
+        size_ = static_cast<qpdf_offset_t>(info.st_size);
+    return fd;
+}
+
+int SourceFile::open_file() {
+    if (fd_ < 0)
+        fd_ = open_regular_file();
     return fd_;
+}
+
+void SourceFile::fail(const std::string& operation) {
+    const int error = errno;
+    if (failure_.empty())
+        failure_ = std::strerror(error);
+    throw QPDFSystemError(operation + " " + path_, error);
 }
 
 void SourceFile::close_file() {
@@ -59,7 +92,7 @@ std::size_t SourceFile::read_at(int fd, char* out, std::size_t length, qpdf_offs
     while (true) {
 #ifdef _WIN32
         if (::_lseeki64(fd, offset, SEEK_SET) < 0)
-            QUtil::throw_system_error("seek " + path_);
+            fail("seek");
         const auto got =
             ::_read(fd, out, static_cast<unsigned>(std::min<std::size_t>(length, 1 << 30)));
 #else
@@ -68,7 +101,7 @@ std::size_t SourceFile::read_at(int fd, char* out, std::size_t length, qpdf_offs
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)
-            QUtil::throw_system_error("read " + path_);
+            fail("read");
     }
 }
 

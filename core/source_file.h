@@ -17,6 +17,13 @@ namespace tandrel {
 // A merge of thousands of files would run out of file descriptors if every source kept one
 // while the output is written; after release() the source opens its file for each read and
 // closes it again, without a window.
+//
+// Only regular files are read: a FIFO would block the open and a device such as /dev/zero
+// behind a ".pdf" link would feed qpdf's header search forever.
+//
+// qpdf reads stream data while the output is written and turns a failed read into a warning,
+// writing the stream empty. So the first failure is also kept here for the merge to ask
+// about once the output is written.
 class SourceFile : public InputSource {
 public:
     explicit SourceFile(std::string path);
@@ -25,6 +32,9 @@ public:
     SourceFile& operator=(const SourceFile&) = delete;
 
     void release();
+
+    // The OS's message for the first open or read that failed, or "" while none has.
+    const std::string& failure() const { return failure_; }
 
     qpdf_offset_t findAndSkipNextEOL() override;
     std::string const& getName() const override { return path_; }
@@ -38,10 +48,13 @@ private:
     static constexpr std::size_t WINDOW = 64 * 1024;
 
     int open_file();
+    int open_regular_file();
+    [[noreturn]] void fail(const std::string& operation);
     void close_file();
     std::size_t read_at(int fd, char* out, std::size_t length, qpdf_offset_t offset);
 
     std::string path_;
+    std::string failure_;
     int fd_ = -1;
     bool released_ = false;
     qpdf_offset_t size_ = -1;

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -74,7 +76,7 @@ TEST(CommandLineMerger, ReportsRefusalsAndUsage) {
          "Choose a new filename so the original PDFs stay intact."},
         {{temp.file("o.pdf"), temp.file("a.pdf"), temp.file("nope.pdf")},
          1,
-         "nope.pdf: No such file or directory"},
+         "nope.pdf: Please choose a PDF file."},
     };
     for (const auto& c : cases) {
         const auto run = run_merge(c.args);
@@ -96,4 +98,37 @@ TEST(CommandLineMerger, AFileSizeLimitReachedWhileWritingFailsCleanly) {
     EXPECT_EQ(run.output,
               "tandrel-merge: Could not write " + temp.file("out.pdf") + ": File too large\n");
     EXPECT_EQ(temp.names(), (std::vector<std::string>{"a.pdf", "b.pdf"}));
+}
+
+TEST(CommandLineMerger, RefusesWhatIsNotARegularFileWithoutHanging) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {});
+    ASSERT_EQ(::mkfifo(temp.file("fifo.pdf").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", temp.file("zero.pdf"));
+    for (const char* name : {"fifo.pdf", "zero.pdf"}) {
+        // A hang becomes a failure with timeout's status 124.
+        const auto run =
+            run_merge({temp.file("out.pdf"), temp.file("a.pdf"), temp.file(name)}, "timeout 20 ");
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.output,
+                  std::string("tandrel-merge: ") + name + ": Please choose a PDF file.\n");
+    }
+    EXPECT_EQ(temp.names(), (std::vector<std::string>{"a.pdf", "fifo.pdf", "zero.pdf"}));
+}
+
+TEST(CommandLineMerger, MergesMoreInputsThanTheOpenFileLimit) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
+    std::vector<std::string> args{temp.file("out.pdf")};
+    for (int i = 0; i < 40; ++i)
+        args.push_back(temp.file(i % 2 ? "b.pdf" : "a.pdf"));
+    // A low soft limit the merger may lift, and a hard one it has to live with.
+    for (const char* limit : {"ulimit -Sn 24 && ", "ulimit -n 24 && "}) {
+        std::filesystem::remove(temp.file("out.pdf"));
+        const auto run = run_merge(args, limit);
+        EXPECT_EQ(run.status, 0) << limit;
+        EXPECT_EQ(run.output, "") << limit;
+        EXPECT_EQ(fixtures::page_texts(temp.file("out.pdf")).size(), 40u) << limit;
+    }
 }

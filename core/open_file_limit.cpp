@@ -1,0 +1,37 @@
+#include "core/open_file_limit.h"
+
+#include <algorithm>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+namespace tandrel {
+
+void raise_open_file_limit() {
+#ifndef _WIN32
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
+        return;
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+#endif
+}
+
+std::size_t sources_kept_open() {
+#ifdef _WIN32
+    // The C runtime's own table of files, not the system, sets the bound there.
+    return 200;
+#else
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 200;
+    // A quarter of the limit, and never fewer than 32 descriptors, stay free for the
+    // output, the reopened source, qpdf and the toolkit's own files and sockets.
+    const auto soft = static_cast<std::size_t>(limit.rlim_cur);
+    const std::size_t headroom = std::max<std::size_t>(32, soft / 4);
+    return soft > headroom ? soft - headroom : 0;
+#endif
+}
+
+} // namespace tandrel
