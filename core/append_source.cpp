@@ -74,7 +74,10 @@ void copy_form_annotations(QPDF& output, QPDFAcroFormDocumentHelper& output_form
         std::size_t count = 0;
         if (page.annots.isArray()) {
             for (auto annot : page.annots.aitems()) {
-                if (annot.isDictionary() && !annot.isStream()) {
+                // qpdf copies each annotation by itself, and a copy of a page tree node that a
+                // damaged /Annots lists comes out empty.
+                if (annot.isDictionary() && !annot.isStream() && !annot.isPageObject() &&
+                    !annot.isPagesObject()) {
                     all_annots.push_back(annot);
                     ++count;
                 }

@@ -17,13 +17,28 @@ QPDFObjectHandle form_fields(QPDF& pdf) {
     return acroform.getKey("/Fields");
 }
 
+// A page or page tree node is never a field, whatever a damaged form says. qpdf climbs a
+// widget's /Parent chain to copy its top-level field, and a copy of the page tree node comes
+// out empty: the merge then crashes.
+bool is_page_tree_object(QPDFObjectHandle object) {
+    return object.isPageObject() || object.isPagesObject();
+}
+
+// The field a node's /Parent names, or null when there is none.
+QPDFObjectHandle parent_field(QPDFObjectHandle node) {
+    auto parent = node.getKey("/Parent");
+    if (!parent.isDictionary() || !parent.isIndirect() || is_page_tree_object(parent))
+        return QPDFObjectHandle::newNull();
+    return parent;
+}
+
 // Some writers list kids in /Fields too; climb to the real top, guarding against loops.
 QPDFObjectHandle top_of(QPDFObjectHandle field) {
     std::set<QPDFObjGen> seen;
     while (true) {
         seen.insert(field.getObjGen());
-        auto parent = field.getKey("/Parent");
-        if (!parent.isDictionary() || !parent.isIndirect() || seen.count(parent.getObjGen()))
+        auto parent = parent_field(field);
+        if (parent.isNull() || seen.count(parent.getObjGen()))
             return field;
         field = parent;
     }
@@ -61,9 +76,8 @@ public:
         auto node = widget;
         std::set<QPDFObjGen> climbed{node.getObjGen()};
         while (true) {
-            auto parent = node.getKey("/Parent");
-            const bool has_parent =
-                parent.isDictionary() && parent.isIndirect() && !climbed.count(parent.getObjGen());
+            auto parent = parent_field(node);
+            const bool has_parent = !parent.isNull() && !climbed.count(parent.getObjGen());
             if (has_parent && reached_.count(parent.getObjGen())) {
                 attach(node, parent);
                 return;
@@ -72,6 +86,8 @@ public:
                 // A widget with no name anywhere is no field; it stays a plain widget.
                 if (node.getKey("/T").isString())
                     attach(node, root_);
+                else
+                    node.removeKey("/Parent");
                 return;
             }
             climbed.insert(parent.getObjGen());
@@ -117,7 +133,7 @@ bool has_form_fields(QPDF& pdf) {
     auto fields = form_fields(pdf);
     if (fields.isArray()) {
         for (auto field : fields.aitems()) {
-            if (field.isDictionary())
+            if (field.isDictionary() && !is_page_tree_object(field))
                 return true;
         }
     }
@@ -134,7 +150,7 @@ void rename_form(QPDF& pdf, const std::string& top_name) {
     auto fields = form_fields(pdf);
     if (fields.isArray()) {
         for (auto field : fields.aitems()) {
-            if (!field.isDictionary())
+            if (!field.isDictionary() || is_page_tree_object(field))
                 continue;
             if (!field.isIndirect())
                 field = pdf.makeIndirectObject(field);

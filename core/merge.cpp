@@ -1,7 +1,6 @@
 #include "core/merge.h"
 
 #include "core/append_source.h"
-#include "core/dangling_references.h"
 #include "core/destinations.h"
 #include "core/form_rename.h"
 #include "core/open_file_limit.h"
@@ -171,7 +170,6 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         report(merge_progress(k, paths.size()));
     }
 
-    null_dangling_references(*output);
     set_document_information(*output, path_stem(resolved_destination));
 
     temporary.emplace(resolved_destination);

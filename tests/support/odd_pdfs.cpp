@@ -252,6 +252,56 @@ std::vector<OddPdf> odd_pdfs() {
                                           "/Dest [3 0 R /Fit] /Stray 2 0 R >>"}));
          },
          true, 1});
+    // A damaged form can name the page tree where a field belongs. qpdf copies a widget's
+    // top-level field by itself, and a page tree node copied by itself comes out empty.
+    const auto form_page = [](const std::string& annots) {
+        return "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [" + annots + "] >>";
+    };
+    const std::string listed = "<< /Type /Annot /Subtype /Widget /FT /Tx /T (L) /Rect [0 0 9 9] >>";
+    cases.push_back(
+        {"widget whose parent is the page tree node",
+         [=](const std::string& p) {
+             write_bytes(
+                 p,
+                 hand_written({"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] >> >>",
+                               "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                               form_page("4 0 R 5 0 R"), listed,
+                               "<< /Type /Annot /Subtype /Widget /FT /Tx /Rect [0 0 9 9] "
+                               "/Parent 2 0 R >>"}));
+         },
+         true, 1});
+    cases.push_back(
+        {"named widget whose parent is its page",
+         [=](const std::string& p) {
+             write_bytes(
+                 p,
+                 hand_written({"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] >> >>",
+                               "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                               form_page("4 0 R 5 0 R"), listed,
+                               "<< /Type /Annot /Subtype /Widget /FT /Tx /T (O) "
+                               "/Rect [0 0 9 9] /Parent 3 0 R >>"}));
+         },
+         true, 1});
+    cases.push_back(
+        {"form lists the page tree node and a page as fields",
+         [](const std::string& p) {
+             write_bytes(
+                 p, hand_written(
+                        {"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [2 0 R 3 0 R] >> >>",
+                         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>"}));
+         },
+         true, 1});
+    cases.push_back(
+        {"form page whose annotations list the page tree node",
+         [=](const std::string& p) {
+             write_bytes(
+                 p,
+                 hand_written({"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] >> >>",
+                               "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                               form_page("4 0 R 2 0 R 3 0 R"), listed}));
+         },
+         true, 1});
     cases.push_back({"3000 pages",
                      [](const std::string& p) { write_pdf(p, {.label = "M", .pages = 3000}); },
                      true, 3000});
