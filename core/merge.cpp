@@ -18,6 +18,7 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -122,6 +123,10 @@ int merge_progress(std::size_t done, std::size_t total) {
     return static_cast<int>(std::nearbyint(share * 90.0));
 }
 
+int write_progress(int written_percent) {
+    return 90 + std::clamp(written_percent, 0, 100) * 9 / 100;
+}
+
 std::string merge_pdfs(const std::vector<std::string>& paths, const std::string& destination,
                        const ProgressCallback& progress) {
     const std::string resolved_destination = resolve_path(destination);
@@ -180,6 +185,16 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         QPDFWriter writer(*output);
         writer.setObjectStreamMode(qpdf_o_generate);
         writer.setMinimumPDFVersion(version);
+        // Writing large sources takes as long as appending them; keep the bar moving.
+        int last_reported = 90;
+        writer.registerProgressReporter(
+            std::make_shared<QPDFWriter::FunctionProgressReporter>([&](int written_percent) {
+                const int percent = write_progress(written_percent);
+                if (percent > last_reported) {
+                    last_reported = percent;
+                    report(percent);
+                }
+            }));
         temporary->write(writer);
     }
     refuse_incomplete_output(sources, output->getWarnings());

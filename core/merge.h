@@ -16,7 +16,8 @@ using ProgressCallback = std::function<void(int percent)>;
 // folder, forced to disk, checked, and only then given its final name; an existing file is
 // never replaced. On failure nothing is left behind.
 //
-// Progress: k/n of 90 after each source, 100 after the commit.
+// Progress: k/n of 90 after each source, then from 90 toward 99 while the output is written,
+// and 100 after the commit. Values never go down.
 // Throws RefusedInput for refused input and for a source that cannot be merged (its file
 // name in front of the message); other failures carry the OS's or qpdf's message.
 std::string merge_pdfs(const std::vector<std::string>& paths, const std::string& destination,
@@ -24,6 +25,10 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
 
 // The progress value after `done` of `total` sources: the share of 90, half to even.
 int merge_progress(std::size_t done, std::size_t total);
+
+// The progress value while the output is written, from the writer's own percentage: 90 at
+// its start up to 99 at its end, leaving 100 for the commit.
+int write_progress(int written_percent);
 
 inline constexpr const char* TOO_FEW_MESSAGE = "Add at least two PDF files to merge.";
 inline constexpr const char* DESTINATION_IS_SOURCE_MESSAGE =

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -176,7 +177,11 @@ void WindowMergeTest::mergesEndToEndAndOpensTheCompletionDialog() {
                           .arg(!window.success_dialog.isNull()));
     });
     QVERIFY(wait_idle(window));
-    QCOMPARE(progress, QList<int>({45, 90, 100}));
+    // Between 90 and 100 the bar moves on while the output is written.
+    QVERIFY(progress.size() > 3);
+    QCOMPARE(progress.mid(0, 2), QList<int>({45, 90}));
+    QCOMPARE(progress.back(), 100);
+    QVERIFY(std::is_sorted(progress.begin(), progress.end()) && progress[2] > 90);
     QCOMPARE(events, QStringList({"done busy=1 status=Merged PDF saved successfully. pending=1",
                                   "finished busy=0 dialog=1"}));
     const QString written =

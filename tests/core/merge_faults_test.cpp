@@ -72,7 +72,10 @@ TEST_F(MergeFaults, AFileThatAppearsUnderTheNameBeforeTheCommitIsNeverReplaced) 
         });
     EXPECT_NE(message.find("File exists"), std::string::npos) << message;
     EXPECT_EQ(fixtures::read_bytes(destination), "someone else's file");
-    EXPECT_EQ(progress, (std::vector<int>{45, 90}));
+    ASSERT_GE(progress.size(), 2u);
+    EXPECT_EQ(std::vector<int>(progress.begin(), progress.begin() + 2), (std::vector<int>{45, 90}));
+    EXPECT_TRUE(rises_while_writing(std::vector<int>(progress.begin() + 2, progress.end())))
+        << "no 100 without a commit";
     EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf", "out.pdf"}));
 }
 

@@ -1,4 +1,5 @@
 #include "core/merge.h"
+#include "merge_outcome.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
 
@@ -33,7 +34,11 @@ TEST_F(Merge, WritesAllPagesInOrderWithInfoAndPrivateMode) {
     EXPECT_EQ(result, fs::canonical(temp.path()).string() + "/out.b.pdf");
     EXPECT_EQ(fixtures::page_texts(result),
               (Strings{"B-1", "A-1", "A-2", "C-1", "C-2", "C-3", "A-1", "A-2"}));
-    EXPECT_EQ(progress, (std::vector<int>{22, 45, 68, 90, 100}));
+    ASSERT_GE(progress.size(), 5u);
+    EXPECT_EQ(std::vector<int>(progress.begin(), progress.begin() + 4),
+              (std::vector<int>{22, 45, 68, 90}));
+    EXPECT_TRUE(rises_while_writing(std::vector<int>(progress.begin() + 4, progress.end() - 1)));
+    EXPECT_EQ(progress.back(), 100);
     EXPECT_EQ(fixtures::info_entry(result, "/Producer"), "Tandrel");
     EXPECT_EQ(fixtures::info_entry(result, "/Title"), "out.b");
 
@@ -53,6 +58,15 @@ TEST(MergeProgress, SharesNinetyWithHalvesToEven) {
     EXPECT_EQ(merge_progress(7, 20), 31);
     EXPECT_EQ(merge_progress(19, 20), 86);
     EXPECT_EQ(merge_progress(20, 20), 90);
+}
+
+TEST(MergeProgress, WritingMovesFromNinetyTowardNinetyNine) {
+    const struct {
+        int written;
+        int progress;
+    } cases[] = {{-5, 90}, {0, 90}, {11, 90}, {12, 91}, {50, 94}, {99, 98}, {100, 99}, {120, 99}};
+    for (const auto& c : cases)
+        EXPECT_EQ(write_progress(c.written), c.progress) << c.written;
 }
 
 TEST_F(Merge, PutsEachSourcesFieldsUnderItsPosition) {

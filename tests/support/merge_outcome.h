@@ -2,6 +2,7 @@
 
 #include "core/merge.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,4 +16,12 @@ inline std::string merge_error(const std::vector<std::string>& paths,
         return error.what();
     }
     return "";
+}
+
+// Whether `values`, the progress reported after the last source was appended, moved up from
+// 90 toward 99 while the output was written: rising, all between 91 and 99, at least one.
+inline bool rises_while_writing(const std::vector<int>& values) {
+    return !values.empty() && std::is_sorted(values.begin(), values.end()) &&
+           std::adjacent_find(values.begin(), values.end()) == values.end() &&
+           values.front() >= 91 && values.back() <= 99;
 }
