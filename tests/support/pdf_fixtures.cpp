@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -72,8 +73,11 @@ void write_pdf(const std::string& path, const Recipe& recipe) {
     if (recipe.link_first_to_last && !all.empty()) {
         auto link = pdf.makeIndirectObject(QPDFObjectHandle::parse(
             "<< /Type /Annot /Subtype /Link /Rect [72 72 200 100] /Border [0 0 0] >>"));
-        link.replaceKey(
-            "/Dest", QPDFObjectHandle::newArray({all.back(), QPDFObjectHandle::newName("/Fit")}));
+        auto target = recipe.link_by_page_number
+                          ? QPDFObjectHandle::newInteger(static_cast<long long>(all.size() - 1))
+                          : all.back();
+        link.replaceKey("/Dest",
+                        QPDFObjectHandle::newArray({target, QPDFObjectHandle::newName("/Fit")}));
         all.front().replaceKey("/Annots", QPDFObjectHandle::newArray({link}));
     }
 
@@ -86,18 +90,22 @@ void write_pdf(const std::string& path, const Recipe& recipe) {
                 dr_fonts.replaceKey(field.font_key, font(pdf, field.base_font));
             auto page = all.at(static_cast<std::size_t>(field.page));
             auto widget = pdf.makeIndirectObject(QPDFObjectHandle::parse(
-                "<< /Type /Annot /Subtype /Widget /FT /Tx /Rect [72 500 300 530] /F 4 >>"));
+                field.widget ? "<< /Type /Annot /Subtype /Widget /FT /Tx /Rect [72 500 300 530] "
+                               "/F 4 >>"
+                             : "<< /FT /Tx >>"));
             if (!field.name.empty())
                 widget.replaceKey("/T", QPDFObjectHandle::newUnicodeString(field.name));
             widget.replaceKey("/V", QPDFObjectHandle::newUnicodeString(field.value));
             widget.replaceKey("/DA", QPDFObjectHandle::newString(field.font_key + " 12 Tf 0 g"));
-            widget.replaceKey("/P", page);
-            auto annots = page.getKey("/Annots");
-            if (!annots.isArray()) {
-                annots = QPDFObjectHandle::newArray();
-                page.replaceKey("/Annots", annots);
+            if (field.widget) {
+                widget.replaceKey("/P", page);
+                auto annots = page.getKey("/Annots");
+                if (!annots.isArray()) {
+                    annots = QPDFObjectHandle::newArray();
+                    page.replaceKey("/Annots", annots);
+                }
+                annots.appendItem(widget);
             }
-            annots.appendItem(widget);
             if (field.listed)
                 fields.appendItem(widget);
         }
@@ -401,6 +409,85 @@ std::vector<std::string> widget_field_names(const std::string& path) {
             names.push_back(form.getFieldForAnnotation(widget).getFullyQualifiedName());
     }
     return names;
+}
+
+namespace {
+
+std::string qualified_name(QPDFObjectHandle node) {
+    std::string name;
+    std::set<QPDFObjGen> seen;
+    for (; node.isDictionary() && seen.insert(node.getObjGen()).second;
+         node = node.getKey("/Parent")) {
+        if (node.getKey("/T").isString())
+            name = node.getKey("/T").getUTF8Value() + (name.empty() ? "" : "." + name);
+    }
+    return name;
+}
+
+// The font name of a widget's default appearance, inherited from its fields or the form.
+std::string appearance_font(QPDFObjectHandle node, QPDFObjectHandle acroform) {
+    std::set<QPDFObjGen> seen;
+    for (; node.isDictionary() && seen.insert(node.getObjGen()).second;
+         node = node.getKey("/Parent")) {
+        if (node.getKey("/DA").isString())
+            break;
+    }
+    auto da = node.isDictionary() ? node.getKey("/DA") : acroform.getKey("/DA");
+    static const std::regex font_name(R"((/[^ ]+) [0-9.]+ Tf)");
+    std::smatch match;
+    const std::string text = da.isString() ? da.getUTF8Value() : "";
+    if (!std::regex_search(text, match, font_name))
+        return "(none)";
+    auto font = acroform.getKey("/DR").getKey("/Font").getKey(match[1].str());
+    return font.isDictionary() ? font.getKey("/BaseFont").getName() : "(missing)";
+}
+
+} // namespace
+
+std::vector<std::string> document_summary(const std::string& path) {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processFile(path.c_str());
+    std::vector<std::string> lines;
+    auto acroform = pdf.getRoot().getKey("/AcroForm");
+    std::vector<QPDFObjectHandle> pending;
+    auto fields = acroform.getKey("/Fields");
+    if (fields.isArray()) {
+        for (int i = fields.getArrayNItems() - 1; i >= 0; --i)
+            pending.push_back(fields.getArrayItem(i));
+    }
+    std::set<QPDFObjGen> seen;
+    while (!pending.empty()) {
+        auto node = pending.back();
+        pending.pop_back();
+        if (!node.isDictionary() || !seen.insert(node.getObjGen()).second)
+            continue;
+        if (node.getKey("/T").isString())
+            lines.push_back("field " + qualified_name(node));
+        auto kids = node.getKey("/Kids");
+        if (kids.isArray()) {
+            for (int i = kids.getArrayNItems() - 1; i >= 0; --i)
+                pending.push_back(kids.getArrayItem(i));
+        }
+    }
+    auto pages = pdf.getAllPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto annots = pages[i].getKey("/Annots");
+        if (!annots.isArray())
+            continue;
+        for (auto annot : annots.aitems()) {
+            const auto page = std::to_string(i);
+            if (annot.getKey("/Subtype").isNameAndEquals("/Widget")) {
+                const bool in_tree = seen.count(annot.getObjGen()) > 0;
+                lines.push_back("widget " + page + ":" + (in_tree ? qualified_name(annot) : "") +
+                                ":" + appearance_font(annot, acroform));
+            } else if (annot.hasKey("/Dest")) {
+                lines.push_back("link " + page + "->" +
+                                std::to_string(target_of(pdf, pages, annot.getKey("/Dest"))));
+            }
+        }
+    }
+    return lines;
 }
 
 std::string info_entry(const std::string& path, const std::string& key) {

@@ -19,6 +19,7 @@ struct Field {
     // Whether the form's /Fields reaches the widget. Some writers leave widgets on pages
     // only; a document none of whose fields are listed gets no /AcroForm at all.
     bool listed = true;
+    bool widget = true; // false: a field with no widget annotation, on no page
 };
 
 struct Recipe {
@@ -28,6 +29,9 @@ struct Recipe {
     bool link_first_to_last = false; // a link annotation on page 1 going to the last page
     Encryption encryption = Encryption::None;
     std::string user_password; // empty: opens without asking
+    // With link_first_to_last: the link's /Dest names the page by its index, as some
+    // writers do, instead of by the page object.
+    bool link_by_page_number = false;
 };
 
 // Writes the described PDF to `path`.
@@ -71,6 +75,14 @@ std::vector<std::string> top_level_field_names(const std::string& path);
 // For each widget annotation, page by page: the fully qualified name of its field as qpdf
 // sees it (a widget no field reaches is its own field).
 std::vector<std::string> widget_field_names(const std::string& path);
+
+// What a merged form and its links amount to, line by line:
+//   "field <qualified name>"  each named node of the /Fields tree, in tree order;
+//   "widget <page>:<qualified name of its field>:<BaseFont of its /DA font in /DR>"
+//                            each widget annotation, page by page ("" for a widget no
+//                            field reaches);
+//   "link <page>-><target page>"  each link with a /Dest (-1: no page of this document).
+std::vector<std::string> document_summary(const std::string& path);
 
 // An info dictionary entry as text, or "" when absent.
 std::string info_entry(const std::string& path, const std::string& key);
