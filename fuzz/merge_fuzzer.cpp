@@ -1,31 +1,46 @@
 // libFuzzer target: arbitrary bytes as a PDF, checked like a dropped file and, when accepted,
-// merged with an ordinary PDF. Any exception is a refusal; a crash, leak, hang or sanitizer
-// report is a finding.
+// merged after a small form (so the input's form, names and links meet another source's) and
+// again after itself. Any exception is a refusal; a crash, leak, hang or sanitizer report is a
+// finding.
 #include "core/file_check.h"
 #include "core/merge.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
-const char* const PLAIN_PDF =
+const char* const FORM_PDF =
     "%PDF-1.4\n"
-    "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+    "1 0 obj << /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] /DA (/F1 0 Tf 0 g) "
+    "/DR << /Font << /F1 5 0 R >> >> >> >> endobj\n"
     "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
-    "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >> endobj\n"
+    "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R] >> endobj\n"
+    "4 0 obj << /Type /Annot /Subtype /Widget /FT /Tx /T (Name) /V (Ann) /Rect [72 500 300 530] "
+    "/DA (/F1 12 Tf 0 g) /P 3 0 R >> endobj\n"
+    "5 0 obj << /Type /Font /Subtype /Type1 /BaseFont /Courier >> endobj\n"
     "trailer << /Root 1 0 R >>\n%%EOF\n";
 
 struct Workspace {
     std::string folder;
+    std::string form;
+    std::string input;
+    std::string output;
     Workspace() {
         char pattern[] = "/tmp/tandrel-fuzz-XXXXXX";
         folder = ::mkdtemp(pattern);
-        write(folder + "/plain.pdf", PLAIN_PDF, std::char_traits<char>::length(PLAIN_PDF));
+        form = folder + "/form.pdf";
+        input = folder + "/input.pdf";
+        output = folder + "/out.pdf";
+        write(form, FORM_PDF, std::char_traits<char>::length(FORM_PDF));
+    }
+    ~Workspace() {
+        for (const auto* path : {&form, &input, &output})
+            std::remove(path->c_str());
+        ::rmdir(folder.c_str());
     }
     static void write(const std::string& path, const void* data, std::size_t size) {
         FILE* file = std::fopen(path.c_str(), "wb");
@@ -38,14 +53,12 @@ struct Workspace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Workspace workspace;
-    const std::string input = workspace.folder + "/input.pdf";
-    const std::string output = workspace.folder + "/out.pdf";
-    Workspace::write(input, data, size);
+    Workspace::write(workspace.input, data, size);
     try {
-        tandrel::check_file(input);
-        tandrel::merge_pdfs({workspace.folder + "/plain.pdf", input}, output);
+        tandrel::check_file(workspace.input);
+        tandrel::merge_pdfs({workspace.form, workspace.input, workspace.input}, workspace.output);
     } catch (const std::exception&) {
     }
-    std::remove(output.c_str());
+    std::remove(workspace.output.c_str());
     return 0;
 }

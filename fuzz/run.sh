@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz target with clang (AddressSanitizer and UndefinedBehaviorSanitizer on),
 # writes the seed corpus and fuzzes for the given number of seconds (default 600).
-# Findings land in build-fuzz/findings. With QPDF_LIB=path/to/libqpdf.a (see build-qpdf.sh)
+# Findings land in build-fuzz/findings; a crash input worth keeping goes to fuzz/crashes/, where
+# the fuzz_replay test runs it in every build. Inputs may grow to 3 MiB: deep structures
+# (a chain of 30,000 actions is 2.3 MB) need room. With QPDF_LIB=path/to/libqpdf.a (see build-qpdf.sh)
 # qpdf itself is instrumented too, and its parser guides the fuzzer.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,4 +20,4 @@ mkdir -p "$build/seeds" "$build/corpus" "$build/findings"
 "$build/fuzz/make_seeds" "$build/seeds"
 cd "$build/findings"
 "$build/fuzz/merge_fuzzer" "$build/corpus" "$build/seeds" -max_total_time="$seconds" \
-    -rss_limit_mb=2048 -timeout=20 -print_final_stats=1
+    -max_len=3145728 -rss_limit_mb=2048 -timeout=20 -print_final_stats=1
