@@ -8,6 +8,7 @@
 #include "core/output_file.h"
 #include "core/path_rules.h"
 #include "core/pdf_open.h"
+#include "core/pdf_version.h"
 #include "core/refused.h"
 #include "core/source_file.h"
 #include "core/source_identity.h"
@@ -153,7 +154,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         try {
             OpenedSource source{path, identify_file(path), std::make_shared<SourceFile>(path)};
             auto pdf = read_pdf(source.input);
-            PDFVersion source_version = pdf->getVersionAsPDFVersion();
+            PDFVersion source_version = pdf_version_of(*pdf);
             if (version < source_version)
                 version = source_version;
             total_pages += pdf->getAllPages().size();
