@@ -2,6 +2,7 @@
 #include "app/style.h"
 #include "app/window.h"
 #include "core/allocator.h"
+#include "core/interrupt_cleanup.h"
 #include "core/open_file_limit.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
     tandrel::tune_allocator();
     tandrel::raise_open_file_limit();
+    // A logout ends the program with SIGTERM or SIGHUP, possibly in the middle of a merge.
+    tandrel::remove_temporary_files_when_interrupted();
     QApplication application(argc, argv);
     install_font_substitutes();
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -502,9 +502,12 @@ void Window::start_merge() {
     }
 
     const QString destination = free_destination(folder_text, name);
+    // A name the user typed and got stays theirs: if it is taken meanwhile the merge fails.
+    // A suggestion or a numbered alternative was only picked as free and may move on.
+    const bool picked = !filename_edited || destination != join_path(folder_text, name);
     save_preferences();
     status->setText(QStringLiteral("Merging your PDFs\u2026"));
-    run_worker(new Worker(paths(), QDir::toNativeSeparators(destination)),
+    run_worker(new Worker(paths(), QDir::toNativeSeparators(destination), picked),
                [this](const QVariant& result) { merged(result.toString()); });
 }
 

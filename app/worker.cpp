@@ -8,8 +8,9 @@
 #include <exception>
 #include <vector>
 
-Worker::Worker(QStringList paths_, QString destination_)
-    : paths(std::move(paths_)), destination(std::move(destination_)) {}
+Worker::Worker(QStringList paths_, QString destination_, bool take_next_free_name_)
+    : paths(std::move(paths_)), destination(std::move(destination_)),
+      take_next_free_name(take_next_free_name_) {}
 
 void Worker::run() {
     try {
@@ -45,6 +46,7 @@ void Worker::merge() {
     for (const QString& path : paths)
         sources.push_back(to_native(path));
     const std::string merged = tandrel::merge_pdfs(
-        sources, to_native(destination), [this](int percent) { Q_EMIT progress(percent); });
+        sources, to_native(destination), [this](int percent) { Q_EMIT progress(percent); },
+        {.take_next_free_name = take_next_free_name});
     Q_EMIT done(from_native(merged));
 }

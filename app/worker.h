@@ -11,10 +11,13 @@ class Worker : public QThread {
     Q_OBJECT
 
 public:
-    explicit Worker(QStringList paths, QString destination = {});
+    // `take_next_free_name`: the destination was picked only because it was free, so the
+    // merge may save under the next free name if it is taken meanwhile (done then reports it).
+    explicit Worker(QStringList paths, QString destination = {}, bool take_next_free_name = false);
 
     const QStringList paths;
     const QString destination;
+    const bool take_next_free_name;
 
 Q_SIGNALS:
     void done(const QVariant& result); // CheckResult, or the merged file's path

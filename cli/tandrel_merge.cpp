@@ -1,6 +1,7 @@
 // tandrel-merge: the merge engine for scripts and benchmarks.
 #include "core/allocator.h"
 #include "core/file_check.h"
+#include "core/interrupt_cleanup.h"
 #include "core/merge.h"
 #include "core/open_file_limit.h"
 
@@ -9,6 +10,10 @@
 #include <exception>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include "core/windows_text.h"
+#endif
 
 namespace {
 
@@ -23,10 +28,9 @@ const char* const USAGE =
     "Prints nothing on success. On failure prints the reason and exits with status 1;\n"
     "wrong usage exits with status 2.\n";
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+// `args` are the arguments after the program name, as UTF-8 on Windows and as the system's
+// bytes elsewhere.
+int run(const std::vector<std::string>& args) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(USAGE, stdout);
         return 0;
@@ -45,6 +49,7 @@ int main(int argc, char** argv) {
     }
     tandrel::tune_allocator();
     tandrel::raise_open_file_limit();
+    tandrel::remove_temporary_files_when_interrupted();
     const std::string output = args[first];
     const std::vector<std::string> inputs(args.begin() + static_cast<long>(first) + 1, args.end());
     try {
@@ -64,3 +69,20 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+} // namespace
+
+#ifdef _WIN32
+// The wide-character entry point: main's char arguments would be in the ANSI code page, which
+// cannot spell every file name.
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> args;
+    for (int k = 1; k < argc; ++k)
+        args.push_back(tandrel::utf8_text(argv[k]));
+    return run(args);
+}
+#else
+int main(int argc, char** argv) {
+    return run(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

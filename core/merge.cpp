@@ -129,7 +129,7 @@ int write_progress(int written_percent) {
 }
 
 std::string merge_pdfs(const std::vector<std::string>& paths, const std::string& destination,
-                       const ProgressCallback& progress) {
+                       const ProgressCallback& progress, const MergeOptions& options) {
     const std::string resolved_destination = resolve_path(destination);
     refuse_unmergeable(paths, resolved_destination);
     const auto report = [&](int percent) {
@@ -208,9 +208,11 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
                                  " pages instead of " + std::to_string(total_pages) +
                                  ". Nothing was saved.");
 
-    temporary->commit();
+    const std::string saved_as =
+        temporary->commit(options.take_next_free_name ? TemporaryOutput::NameTaken::TakeNextFree
+                                                      : TemporaryOutput::NameTaken::Fail);
     report(100);
-    return resolved_destination;
+    return saved_as;
 }
 
 } // namespace tandrel

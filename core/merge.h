@@ -8,8 +8,17 @@ namespace tandrel {
 
 using ProgressCallback = std::function<void(int percent)>;
 
+struct MergeOptions {
+    // Set when the caller picked `destination` only because it was free, rather than being
+    // asked for that very name. Should another program take the name before the commit, the
+    // merge then saves under the next free name "<stem> (N).pdf" instead of failing, still
+    // without replacing anything.
+    bool take_next_free_name = false;
+};
+
 // Combines the PDFs at `paths`, in order, into a new file at `destination` and returns the
-// destination made absolute with links resolved.
+// path it was saved under: the destination made absolute with links resolved (or, with
+// `take_next_free_name`, the free name taken in its place).
 //
 // Sources are only read. Each source's form fields move under a top-level field
 // "document_<position>". The output is written to a temporary file in the destination's
@@ -21,7 +30,7 @@ using ProgressCallback = std::function<void(int percent)>;
 // Throws RefusedInput for refused input and for a source that cannot be merged (its file
 // name in front of the message); other failures carry the OS's or qpdf's message.
 std::string merge_pdfs(const std::vector<std::string>& paths, const std::string& destination,
-                       const ProgressCallback& progress = {});
+                       const ProgressCallback& progress = {}, const MergeOptions& options = {});
 
 // The progress value after `done` of `total` sources: the share of 90, half to even.
 int merge_progress(std::size_t done, std::size_t total);

@@ -5,18 +5,21 @@
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #ifdef _WIN32
+#include "core/windows_text.h"
 #include <io.h>
-#include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace tandrel {
@@ -26,6 +29,72 @@ namespace {
 [[noreturn]] void throw_os_error(const std::string& what, int error) {
     throw std::runtime_error(what + ": " + std::strerror(error));
 }
+
+#ifdef _WIN32
+
+[[noreturn]] void throw_system_error(const std::string& what, DWORD error) {
+    throw std::runtime_error(what + ": " + system_message(error));
+}
+
+long long write_some(int fd, const unsigned char* data, std::size_t length) {
+    const auto chunk = static_cast<unsigned>(std::min<std::size_t>(length, 1u << 30));
+    return ::_write(fd, data, chunk);
+}
+int sync_file(int fd) {
+    return ::_commit(fd);
+}
+int close_file(int fd) {
+    return ::_close(fd);
+}
+void remove_file(const std::string& path) {
+    ::_wunlink(wide_text(path).c_str());
+}
+
+// Creates the file exclusively and returns a C runtime descriptor for it, or -1 when the name
+// is taken. FILE_SHARE_DELETE lets an interrupted program remove the file while it is open.
+int create_new_file(const std::string& path, const std::string& folder) {
+    const HANDLE handle =
+        CreateFileW(wide_text(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+            return -1;
+        throw_system_error("Could not create a file in " + folder, error);
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        throw_os_error("Could not create a file in " + folder, EMFILE);
+    }
+    return fd;
+}
+
+#else
+
+long long write_some(int fd, const unsigned char* data, std::size_t length) {
+    return ::write(fd, data, length);
+}
+int sync_file(int fd) {
+    return ::fsync(fd);
+}
+int close_file(int fd) {
+    return ::close(fd);
+}
+void remove_file(const std::string& path) {
+    ::unlink(path.c_str());
+}
+
+// Creates the file exclusively, readable and writable by its owner only, and returns its
+// descriptor, or -1 when the name is taken.
+int create_new_file(const std::string& path, const std::string& folder) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST)
+        throw_os_error("Could not create a file in " + folder, errno);
+    return fd;
+}
+
+#endif
 
 // Writes to a file descriptor and keeps the first failure for the caller. stdio hides a
 // full disk: fwrite and fflush can succeed there while the file ends up truncated.
@@ -66,7 +135,7 @@ private:
 
     void write_all(unsigned char const* data, std::size_t length) {
         while (length > 0 && error_ == 0) {
-            const ssize_t written = ::write(fd_, data, length);
+            const long long written = write_some(fd_, data, length);
             if (written < 0) {
                 if (errno != EINTR)
                     error_ = errno;
@@ -92,25 +161,36 @@ std::string join(const std::string& folder, const std::string& name) {
 
 TemporaryOutput::TemporaryOutput(const std::string& destination) : destination_(destination) {
     const std::string folder = path_folder(destination);
-    std::string pattern = join(folder, ".tandrel-XXXXXX.tmp");
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    // mkostemps creates the file exclusively, with mode 0600.
-    fd_ = ::mkostemps(buffer.data(), 4, O_CLOEXEC);
-    if (fd_ < 0)
-        throw_os_error("Could not create a file in " + folder, errno);
-    path_ = buffer.data();
+    static constexpr char LETTERS[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device entropy;
+    std::mt19937 random(entropy());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string unique(6, 'X');
+        for (char& c : unique)
+            c = LETTERS[random() % (sizeof LETTERS - 1)];
+        path_ = join(folder, ".tandrel-" + unique + ".tmp");
+        // Covered before it exists, so that no moment passes in which an interrupt would
+        // leave the file behind.
+        removal_on_interrupt_.emplace(path_);
+        fd_ = create_new_file(path_, folder);
+        if (fd_ >= 0)
+            return;
+        removal_on_interrupt_.reset();
+    }
+    path_.clear();
+    throw_os_error("Could not create a file in " + folder, EEXIST);
 }
 
 TemporaryOutput::~TemporaryOutput() {
     close_quietly();
     if (!committed_ && !path_.empty())
-        ::unlink(path_.c_str());
+        remove_file(path_);
 }
 
 void TemporaryOutput::close_quietly() {
     if (fd_ >= 0) {
-        ::close(fd_);
+        close_file(fd_);
         fd_ = -1;
     }
 }
@@ -131,39 +211,83 @@ void TemporaryOutput::write(QPDFWriter& writer) {
         close_quietly();
         throw_os_error("Could not write " + destination_, pipeline.first_error());
     }
-    if (::fsync(fd_) != 0) {
+    if (sync_file(fd_) != 0) {
         const int error = errno;
         close_quietly();
         throw_os_error("Could not save " + destination_, error);
     }
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0)
+    if (close_file(fd) != 0)
         throw_os_error("Could not save " + destination_, errno);
 }
 
-void TemporaryOutput::commit() {
-    commit_without_replacing(path_, destination_);
-    committed_ = true;
+namespace {
+
+// The destination's own folder with the name "<base> (<number>).pdf", where a destination that
+// is itself such an alternative counts on from its number: "Report (2).pdf" is followed by
+// "Report (3).pdf", not by "Report (2) (2).pdf".
+struct Alternatives {
+    explicit Alternatives(const std::string& destination)
+        : folder(path_folder(destination)), base(path_stem(destination)) {
+        const auto open = base.rfind(" (");
+        if (open == std::string::npos || base.back() != ')')
+            return;
+        const std::string digits = base.substr(open + 2, base.size() - open - 3);
+        if (digits.empty() || digits.size() > 9 || digits[0] == '0' ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            return;
+        const long number = std::stol(digits);
+        if (number < 2)
+            return;
+        base.resize(open);
+        next = number + 1;
+    }
+
+    std::string take() { return join(folder, base + " (" + std::to_string(next++) + ").pdf"); }
+
+    std::string folder;
+    std::string base;
+    long next = 2;
+};
+
+} // namespace
+
+const std::string& TemporaryOutput::commit(NameTaken when_taken) {
+    // Others may keep taking names, but not forever; past this the last failure stands.
+    constexpr int ATTEMPTS = 1000;
+    Alternatives alternatives(destination_);
+    for (int attempt = 1;; ++attempt) {
+        if (commit_unless_taken(path_, destination_)) {
+            committed_ = true;
+            return destination_;
+        }
+        if (when_taken == NameTaken::Fail || attempt == ATTEMPTS)
+            throw_name_taken(destination_);
+        destination_ = alternatives.take();
+    }
+}
+
+void commit_without_replacing(const std::string& written, const std::string& destination) {
+    if (!commit_unless_taken(written, destination))
+        throw_name_taken(destination);
 }
 
 #ifdef _WIN32
 
-void commit_without_replacing(const std::string& written, const std::string& destination) {
+void throw_name_taken(const std::string& destination) {
+    throw_system_error("Could not save " + destination, ERROR_FILE_EXISTS);
+}
+
+bool commit_unless_taken(const std::string& written, const std::string& destination) {
     // Without MOVEFILE_REPLACE_EXISTING the rename fails when the destination exists.
-    const auto wide = [](const std::string& text) {
-        const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-        std::wstring out(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), length);
-        return out;
-    };
-    if (!MoveFileExW(wide(written).c_str(), wide(destination).c_str(), MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
-        char message[512] = {};
-        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-                       0, message, sizeof message, nullptr);
-        throw std::runtime_error("Could not save " + destination + ": " + message);
-    }
+    if (MoveFileExW(wide_text(written).c_str(), wide_text(destination).c_str(),
+                    MOVEFILE_WRITE_THROUGH))
+        return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return false;
+    throw_system_error("Could not save " + destination, error);
 }
 
 #else
@@ -174,49 +298,68 @@ bool links_unsupported(int error) {
     return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS;
 }
 
-// Returns false when the file system does not offer a no-replace rename.
-bool rename_no_replace(const std::string& from, const std::string& to) {
+enum class Rename { Done, NameTaken, Unsupported };
+
+Rename rename_no_replace(const std::string& from, const std::string& to) {
 #if defined(__linux__) && defined(RENAME_NOREPLACE)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
+        return Rename::Done;
+    if (errno == EEXIST)
+        return Rename::NameTaken;
     if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
-        return false;
+        return Rename::Unsupported;
     throw_os_error("Could not save " + to, errno);
 #else
     (void)from;
     (void)to;
-    return false;
+    return Rename::Unsupported;
 #endif
 }
 
-void rename_over_reserved_name(const std::string& from, const std::string& to) {
+bool rename_over_reserved_name(const std::string& from, const std::string& to) {
     const int placeholder = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (placeholder < 0)
+    if (placeholder < 0) {
+        if (errno == EEXIST)
+            return false;
         throw_os_error("Could not save " + to, errno);
+    }
     ::close(placeholder);
     if (::rename(from.c_str(), to.c_str()) != 0) {
         const int error = errno;
         ::unlink(to.c_str()); // our own empty placeholder
         throw_os_error("Could not save " + to, error);
     }
+    return true;
 }
 
 } // namespace
 
-void commit_without_replacing(const std::string& written, const std::string& destination) {
+void throw_name_taken(const std::string& destination) {
+    throw_os_error("Could not save " + destination, EEXIST);
+}
+
+bool commit_unless_taken(const std::string& written, const std::string& destination) {
     if (::link(written.c_str(), destination.c_str()) == 0) {
         // The file is saved under its name now; a failure here leaves a second name for it,
         // which the caller's clean-up tries once more to remove.
         if (::unlink(written.c_str()) != 0)
             throw_os_error("Could not finish saving " + destination, errno);
-        return;
+        return true;
     }
     const int link_error = errno;
+    if (link_error == EEXIST)
+        return false;
     if (!links_unsupported(link_error))
         throw_os_error("Could not save " + destination, link_error);
-    if (rename_no_replace(written, destination))
-        return;
-    rename_over_reserved_name(written, destination);
+    switch (rename_no_replace(written, destination)) {
+    case Rename::Done:
+        return true;
+    case Rename::NameTaken:
+        return false;
+    case Rename::Unsupported:
+        break;
+    }
+    return rename_over_reserved_name(written, destination);
 }
 
 #endif

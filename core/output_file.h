@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/interrupt_cleanup.h"
+
+#include <optional>
 #include <string>
 
 class QPDFWriter;
@@ -23,8 +26,14 @@ public:
     // file. Any write, sync or close error throws with the OS's message.
     void write(QPDFWriter& writer);
 
-    // Gives the written file the destination's name without ever replacing a file there.
-    void commit();
+    enum class NameTaken {
+        Fail,         // the name was asked for: a file there ends the merge
+        TakeNextFree, // the name was only found free: go on to "<stem> (N).pdf"
+    };
+
+    // Gives the written file the destination's name without ever replacing a file there, and
+    // returns the name it got.
+    const std::string& commit(NameTaken when_taken = NameTaken::Fail);
 
 private:
     void close_quietly();
@@ -33,6 +42,8 @@ private:
     std::string path_;
     int fd_ = -1;
     bool committed_ = false;
+    // Declared last: it lets go of the path only after the destructor has removed the file.
+    std::optional<RemovalOnInterrupt> removal_on_interrupt_;
 };
 
 // Makes `destination` name the file at `written`, failing if anything exists under that
@@ -40,5 +51,11 @@ private:
 // atomic no-replace rename; where even that is missing, the final name is reserved by
 // creating it exclusively and the written file is renamed over that placeholder of ours.
 void commit_without_replacing(const std::string& written, const std::string& destination);
+
+// The same, but returns false instead of failing when the name is taken.
+bool commit_unless_taken(const std::string& written, const std::string& destination);
+
+// Fails with the system's message for a name that exists.
+[[noreturn]] void throw_name_taken(const std::string& destination);
 
 } // namespace tandrel

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void mergesEndToEndAndOpensTheCompletionDialog();
     void refusesAMissingFolderAndABadFilename();
     void aFailedMergeKeepsTheEarlierSuccessInTheTooltip();
+    void aPickedNameTakenBeforeTheCommitMovesOnATypedOneFails();
 };
 
 void WindowMergeTest::suggestionFollowsTheNameTextUntilTheFilenameIsEdited() {
@@ -299,6 +300,64 @@ void WindowMergeTest::aFailedMergeKeepsTheEarlierSuccessInTheTooltip() {
     QCOMPARE(window.status->toolTip(), success_tooltip);
     QVERIFY(!window.pending_success.has_value());
     QVERIFY(window.merge->isEnabled());
+}
+
+void WindowMergeTest::aPickedNameTakenBeforeTheCommitMovesOnATypedOneFails() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.path()));
+    Window window(settings.get());
+    window.show();
+    ModalDriver driver;
+    const QStringList sources = {make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf")};
+    window.add_paths(sources);
+    QVERIFY(wait_idle(window));
+    fixtures::write_bytes(temp.file("taken.pdf"), "someone else's");
+
+    // Only a name the user typed and got is held to; the suggestion and a numbered
+    // alternative were picked by the window for being free.
+    const struct {
+        const char* typed; // nullptr: the suggestion, unedited
+        const char* destination_name;
+        bool may_move_on;
+    } cases[] = {
+        {nullptr, nullptr, true},
+        {"mine", "mine.pdf", false},
+        {"taken", "taken (2).pdf", true},
+    };
+    for (const auto& c : cases) {
+        if (c.typed) {
+            window.filename->setFocus();
+            window.filename->selectAll();
+            QTest::keyClicks(window.filename, c.typed);
+        }
+        window.start_merge();
+        QVERIFY(!window.worker.isNull());
+        if (c.destination_name)
+            QCOMPARE(QFileInfo(window.worker->destination).fileName(), c.destination_name);
+        QCOMPARE(window.worker->take_next_free_name, c.may_move_on);
+        QVERIFY(wait_idle(window));
+        QVERIFY(!window.success_dialog.isNull());
+        window.success_dialog->reject();
+    }
+
+    // The merge run itself: a taken name gives way to the next free one and done reports the
+    // name actually written; held to the name, the run fails and replaces nothing.
+    for (const bool may_move_on : {true, false}) {
+        Worker worker(sources, qpath(temp.file("taken.pdf")), may_move_on);
+        QSignalSpy done(&worker, &Worker::done);
+        QSignalSpy failed(&worker, &Worker::failed);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        if (may_move_on) {
+            QCOMPARE(done.size(), 1);
+            QCOMPARE(done.at(0).at(0).toString(), qpath(temp.file("taken (3).pdf")));
+        } else {
+            QCOMPARE(failed.size(), 1);
+            QVERIFY(failed.at(0).at(0).toString().contains("File exists"));
+        }
+        QCOMPARE(fixtures::read_bytes(temp.file("taken.pdf")), "someone else's");
+    }
 }
 
 QTEST_MAIN(WindowMergeTest)

@@ -3,11 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +47,50 @@ Run run_merge(const std::vector<std::string>& args, const std::string& shell_set
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// A one-page PDF carrying `mib` MiB of noise, stored uncompressed: the merger compresses it
+// while writing, which keeps it busy writing for a good while.
+void write_slow_to_merge_pdf(const std::string& path, int mib) {
+    QPDF pdf;
+    pdf.emptyPDF();
+    std::mt19937 random(11);
+    std::string noise(static_cast<std::size_t>(mib) << 20, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    auto page = pdf.makeIndirectObject(
+        QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 612 792] >>"));
+    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, noise));
+    pdf.addPage(page, false);
+    QPDFWriter writer(pdf, path.c_str());
+    writer.setCompressStreams(false);
+    writer.write();
+}
+
+// Starts the merger with `args`, `ignored` ignored as by nohup and its output discarded.
+pid_t start_merge(const std::vector<std::string>& args, int ignored) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        for (const int s : {SIGINT, SIGTERM, SIGHUP})
+            std::signal(s, s == ignored ? SIG_IGN : SIG_DFL);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        std::vector<char*> argv{const_cast<char*>(TANDREL_MERGE_BINARY)};
+        for (const auto& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(TANDREL_MERGE_BINARY, argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+bool holds_temporary_file(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".tmp")
+            return true;
+    return false;
 }
 
 } // namespace
@@ -130,5 +183,45 @@ TEST(CommandLineMerger, MergesMoreInputsThanTheOpenFileLimit) {
         EXPECT_EQ(run.status, 0) << limit;
         EXPECT_EQ(run.output, "") << limit;
         EXPECT_EQ(fixtures::page_texts(temp.file("out.pdf")).size(), 40u) << limit;
+    }
+}
+
+TEST(CommandLineMerger, AnInterruptedMergeRemovesItsTemporaryFile) {
+    TempFolder temp;
+    write_slow_to_merge_pdf(temp.file("a.pdf"), 8);
+    write_slow_to_merge_pdf(temp.file("b.pdf"), 8);
+    const struct {
+        int signal;
+        bool ignored; // started as by nohup: the signal changes nothing
+    } cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::strsignal(c.signal) + std::string(c.ignored ? " (ignored)" : ""));
+        const auto out = temp.path() + "/out";
+        std::filesystem::create_directory(out);
+        const pid_t child =
+            start_merge({out + "/merged.pdf", temp.file("a.pdf"), temp.file("b.pdf")},
+                        c.ignored ? c.signal : 0);
+        ASSERT_GT(child, 0);
+        // The signal comes while the merged file is being written.
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!holds_temporary_file(out) && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(holds_temporary_file(out));
+        ::kill(child, c.signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(out))
+            left.push_back(entry.path().filename().string());
+        if (c.ignored) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(left, std::vector<std::string>{"merged.pdf"});
+        } else {
+            // Ended by the signal itself, as the shell expects, with nothing left behind.
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+            EXPECT_EQ(left, std::vector<std::string>{});
+        }
+        std::filesystem::remove_all(out);
     }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/resource.h>
 
@@ -135,4 +136,54 @@ TEST(Commit, NeverReplacesAndLeavesTheWrittenFileOnlyUnderOneName) {
     commit_without_replacing(temp.file("w.tmp"), temp.file("free.pdf"));
     EXPECT_EQ(fixtures::read_bytes(temp.file("free.pdf")), "new");
     EXPECT_EQ(temp.names(), (Strings{"free.pdf", "taken.pdf"}));
+}
+
+TEST_F(MergeFaults, AFreeNameTakenBeforeTheCommitGivesWayToTheNextFreeOne) {
+    const struct {
+        std::string picked;
+        Strings taken_meanwhile; // a name ending in "/" is taken by a folder
+        std::string saved_as;
+    } cases[] = {
+        {"out.pdf", {"out.pdf"}, "out (2).pdf"},
+        {"out.pdf", {"out.pdf/", "out (2).pdf"}, "out (3).pdf"},
+        {"out (2).pdf", {"out (2).pdf"}, "out (3).pdf"},
+        {"out (1).pdf", {"out (1).pdf"}, "out (1) (2).pdf"},
+        {"..pdf", {"..pdf"}, "..pdf (2).pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        TempFolder folder;
+        std::string saved;
+        try {
+            saved = merge_pdfs({temp.file("a.pdf"), temp.file("b.pdf")}, folder.file(c.picked),
+                               [&](int p) {
+                                   if (p != 90)
+                                       return;
+                                   for (const auto& name : c.taken_meanwhile) {
+                                       if (name.back() == '/')
+                                           fs::create_directory(folder.file(name));
+                                       else
+                                           fixtures::write_bytes(folder.file(name),
+                                                                 "someone else's " + name);
+                                   }
+                               },
+                               {.take_next_free_name = true});
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
+        EXPECT_EQ(saved, folder.file(c.saved_as));
+        EXPECT_EQ(fixtures::page_texts(folder.file(c.saved_as)), (Strings{"a-1", "b-1"}));
+        Strings expected_names{c.saved_as};
+        for (const auto& name : c.taken_meanwhile) {
+            if (name.back() == '/') {
+                expected_names.push_back(name.substr(0, name.size() - 1));
+                continue;
+            }
+            expected_names.push_back(name);
+            EXPECT_EQ(fixtures::read_bytes(folder.file(name)), "someone else's " + name);
+        }
+        std::sort(expected_names.begin(), expected_names.end());
+        EXPECT_EQ(folder.names(), expected_names) << "nothing else, no temporary file";
+    }
 }
