@@ -3,6 +3,7 @@
 #include "app/native_path.h"
 #include "app/records.h"
 #include "core/file_check.h"
+#include "core/large_stack.h"
 #include "core/merge.h"
 
 #include <exception>
@@ -10,7 +11,11 @@
 
 Worker::Worker(QStringList paths_, QString destination_, bool take_next_free_name_)
     : paths(std::move(paths_)), destination(std::move(destination_)),
-      take_next_free_name(take_next_free_name_) {}
+      take_next_free_name(take_next_free_name_) {
+    // qpdf recurses once per nested object while it copies and writes; a deeply nested file
+    // would overflow the default thread stack and take the window down with it.
+    setStackSize(static_cast<uint>(tandrel::LARGE_STACK_BYTES));
+}
 
 void Worker::run() {
     try {

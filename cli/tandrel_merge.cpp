@@ -2,6 +2,7 @@
 #include "core/allocator.h"
 #include "core/file_check.h"
 #include "core/interrupt_cleanup.h"
+#include "core/large_stack.h"
 #include "core/merge.h"
 #include "core/open_file_limit.h"
 
@@ -52,22 +53,26 @@ int run(const std::vector<std::string>& args) {
     tandrel::remove_temporary_files_when_interrupted();
     const std::string output = args[first];
     const std::vector<std::string> inputs(args.begin() + static_cast<long>(first) + 1, args.end());
+    bool refused = false;
     try {
-        // The same checks as the window's before anything is read for the merge. Fewer than
-        // two inputs are left to the merge, which says how many are needed.
-        if (inputs.size() >= 2) {
-            const auto checked = tandrel::check_files(inputs);
-            for (const auto& line : checked.errors)
-                std::fprintf(stderr, "tandrel-merge: %s\n", line.c_str());
-            if (!checked.errors.empty())
-                return 1;
-        }
-        tandrel::merge_pdfs(inputs, output);
+        // On a large stack, as in the window: qpdf recurses once per nested object.
+        tandrel::run_with_large_stack([&] {
+            // The same checks as the window's before anything is read for the merge. Fewer
+            // than two inputs are left to the merge, which says how many are needed.
+            if (inputs.size() >= 2) {
+                const auto checked = tandrel::check_files(inputs);
+                for (const auto& line : checked.errors)
+                    std::fprintf(stderr, "tandrel-merge: %s\n", line.c_str());
+                refused = !checked.errors.empty();
+            }
+            if (!refused)
+                tandrel::merge_pdfs(inputs, output);
+        });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tandrel-merge: %s\n", error.what());
         return 1;
     }
-    return 0;
+    return refused ? 1 : 0;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
 
@@ -224,4 +225,15 @@ TEST(CommandLineMerger, AnInterruptedMergeRemovesItsTemporaryFile) {
         }
         std::filesystem::remove_all(out);
     }
+}
+
+TEST(CommandLineMerger, MergesDeeplyNestedObjectsWithoutOverflowingTheStack) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_deeply_nested_pdf(temp.file("deep.pdf"), 100000);
+    const auto run = run_merge({temp.file("out.pdf"), temp.file("a.pdf"), temp.file("deep.pdf")},
+                               "ulimit -s 8192; ");
+    EXPECT_EQ(run.status, 0) << "a crash has no exit status";
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(fixtures::page_texts(temp.file("out.pdf")).size(), 2u);
 }

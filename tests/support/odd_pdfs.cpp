@@ -308,4 +308,13 @@ std::vector<OddPdf> odd_pdfs() {
     return cases;
 }
 
+void write_deeply_nested_pdf(const std::string& path, int depth) {
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Nested 4 0 R >>"};
+    for (int level = 0; level < depth; ++level)
+        objects.push_back(level + 1 < depth ? "[" + std::to_string(5 + level) + " 0 R]" : "[0]");
+    write_bytes(path, hand_written(objects));
+}
+
 } // namespace fixtures

@@ -31,4 +31,8 @@ enum class ChainFrom { LinkAction, OutlineAction, AdditionalAction };
 // the last action's /Next leads back to the first.
 void write_action_chain_pdf(const std::string& path, int actions, ChainFrom from, bool loop);
 
+// A one-page document whose page refers to a chain of `depth` arrays, each an indirect object
+// holding a reference to the next: what copies object graphs by recursion trips over.
+void write_deeply_nested_pdf(const std::string& path, int depth);
+
 } // namespace fixtures
