@@ -11,8 +11,8 @@ namespace tandrel {
 void raise_open_file_limit();
 
 // How many sources a merge may keep open while it writes the output: the open-file limit
-// less what the output, qpdf and the interface toolkit need for themselves. Above it, each
-// source lets go of its descriptor between reads.
+// less what the output, qpdf and the interface toolkit need for themselves, and at most 200.
+// Above it, each source lets go of its descriptor between reads.
 std::size_t sources_kept_open();
 
 } // namespace tandrel
