@@ -12,11 +12,11 @@
 #include "core/refused.h"
 #include "core/source_file.h"
 #include "core/source_identity.h"
+#include "core/written_pages.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFExc.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
@@ -106,10 +106,7 @@ void refuse_incomplete_output(const std::vector<OpenedSource>& sources,
 // name means nothing to the user.
 std::size_t count_pages(const std::string& path, const std::string& destination) {
     try {
-        QPDF written;
-        written.setSuppressWarnings(true);
-        written.processFile(path.c_str());
-        return QPDFPageDocumentHelper(written).getAllPages().size();
+        return count_written_pages(path);
     } catch (const std::exception& error) {
         throw std::runtime_error("Could not read back " + destination + ": " +
                                  clean_error_message(error));

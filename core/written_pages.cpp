@@ -1,0 +1,28 @@
+#include "core/written_pages.h"
+
+#include <qpdf/QPDF.hh>
+
+#include <stdexcept>
+
+namespace tandrel {
+
+std::size_t count_written_pages(const std::string& path) {
+    QPDF written;
+    written.setSuppressWarnings(true);
+    written.setAttemptRecovery(false);
+    written.processFile(path.c_str());
+
+    auto pages = written.getRoot().getKey("/Pages");
+    auto count = pages.getKey("/Count");
+    auto kids = pages.getKey("/Kids");
+    if (!count.isInteger() || !kids.isArray() || count.getIntValue() != kids.getArrayNItems())
+        throw std::runtime_error("its page tree is damaged");
+    const auto listed = written.getXRefTable();
+    for (auto kid : kids.aitems()) {
+        if (!kid.isIndirect() || listed.count(kid.getObjGen()) == 0)
+            throw std::runtime_error("its page tree refers to a missing object");
+    }
+    return static_cast<std::size_t>(kids.getArrayNItems());
+}
+
+} // namespace tandrel
