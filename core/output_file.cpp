@@ -120,18 +120,21 @@ public:
         buffer_.insert(buffer_.end(), data, data + length);
     }
 
-    void finish() override { flush(); }
+    // qpdf's writer finishes its pipelines after every stream, which would mean one write
+    // call per stream; the buffer is written when full and by flush() at the end instead.
+    void finish() override {}
+
+    // Writes what is still buffered. Call once the writer has returned.
+    void flush() {
+        write_all(buffer_.data(), buffer_.size());
+        buffer_.clear();
+    }
 
     // The errno of the first failed write, or 0.
     int first_error() const { return error_; }
 
 private:
     static constexpr std::size_t CAPACITY = 1 << 16;
-
-    void flush() {
-        write_all(buffer_.data(), buffer_.size());
-        buffer_.clear();
-    }
 
     void write_all(unsigned char const* data, std::size_t length) {
         while (length > 0 && error_ == 0) {
@@ -200,6 +203,7 @@ void TemporaryOutput::write(QPDFWriter& writer) {
     try {
         writer.setOutputPipeline(&pipeline);
         writer.write();
+        pipeline.flush();
     } catch (...) {
         close_quietly();
         // A failed write usually makes qpdf stumble later on; the disk's reason comes first.
