@@ -1,0 +1,75 @@
+#include "core/source_file.h"
+#include "pdf_fixtures.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <unistd.h>
+
+using namespace tandrel;
+
+namespace {
+
+std::string pattern_bytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::mt19937 random(static_cast<unsigned>(size));
+    for (auto& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+std::string read_at(SourceFile& file, qpdf_offset_t offset, std::size_t length) {
+    std::string out(length, '\0');
+    file.seek(offset, SEEK_SET);
+    out.resize(file.read(out.data(), length));
+    return out;
+}
+
+} // namespace
+
+// The reads qpdf makes: the end first, then back to the table and the objects, small pieces
+// and whole streams, and reads at and past the end. Every answer must be the file's bytes.
+TEST(SourceFileReads, GiveTheFilesBytesWhereverQpdfReads) {
+    TempFolder temp;
+    for (const std::size_t size : {std::size_t{1}, std::size_t{1000}, std::size_t{65535},
+                                   std::size_t{65536}, std::size_t{65537}, std::size_t{300000}}) {
+        SCOPED_TRACE(size);
+        const std::string path = temp.file(std::to_string(size) + ".pdf");
+        const std::string bytes = pattern_bytes(size);
+        fixtures::write_bytes(path, bytes);
+        for (const bool released : {false, true}) {
+            SCOPED_TRACE(released);
+            SourceFile file(path);
+            if (released)
+                file.release();
+            file.seek(-std::min<qpdf_offset_t>(1024, static_cast<qpdf_offset_t>(size)), SEEK_END);
+            const qpdf_offset_t tail = file.tell();
+            EXPECT_EQ(read_at(file, tail, 1024), bytes.substr(static_cast<std::size_t>(tail)));
+            std::mt19937 random(7);
+            for (int k = 0; k < 200; ++k) {
+                const std::size_t offset = random() % (size + 10);
+                const std::size_t length = k % 10 == 0 ? random() % 200000 : random() % 300;
+                const std::string expected =
+                    offset < size ? bytes.substr(offset, length) : std::string();
+                ASSERT_EQ(read_at(file, static_cast<qpdf_offset_t>(offset), length), expected)
+                    << "offset " << offset << " length " << length;
+            }
+            EXPECT_EQ(read_at(file, static_cast<qpdf_offset_t>(size), 10), "");
+        }
+    }
+}
+
+TEST(SourceFileReads, AFileThatShrankEndsTheReadsInsteadOfLooping) {
+    TempFolder temp;
+    const std::string path = temp.file("shrinks.pdf");
+    const std::string bytes = pattern_bytes(200000);
+    fixtures::write_bytes(path, bytes);
+    SourceFile file(path);
+    EXPECT_EQ(read_at(file, 0, 100), bytes.substr(0, 100));
+    ASSERT_EQ(::truncate(path.c_str(), 1000), 0);
+    EXPECT_EQ(read_at(file, 150000, 100), "");
+    EXPECT_EQ(read_at(file, 199990, 100), "");
+    EXPECT_EQ(read_at(file, 900, 200), bytes.substr(900, 100));
+}
