@@ -142,13 +142,14 @@ size_t SourceFile::read(char* out, size_t length) {
         }
         if (position_ >= size_)
             break; // qpdf's parser often asks for more at the end of the file
-        window_.resize(WINDOW);
+        // Never larger than the file: hundreds of small sources each hold one.
+        window_.resize(static_cast<std::size_t>(std::min<qpdf_offset_t>(size_, WINDOW)));
         // qpdf starts at the end of the file and then goes back to the cross-reference
         // table and the objects. So the window reaches back as far as the file's end
         // allows: a small file is read whole, once.
         const qpdf_offset_t span = static_cast<qpdf_offset_t>(WINDOW);
         window_start_ = std::clamp<qpdf_offset_t>(size_ - span, 0, position_);
-        window_length_ = read_at(fd, window_.data(), WINDOW, window_start_);
+        window_length_ = read_at(fd, window_.data(), window_.size(), window_start_);
         // Past the end, also of a file that has shrunk since it was opened.
         if (position_ >= window_start_ + static_cast<qpdf_offset_t>(window_length_))
             break;
