@@ -44,6 +44,9 @@ void tune_allocator() {
     // Setting the above freezes glibc's mmap threshold at 128 KiB, and qpdf buffers every
     // stream it writes: each photo would get fresh pages from the kernel and fault them in.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // Merges run on a thread of their own; with one arena their objects come from the main
+    // heap tuned here (and advised below) instead of a fresh per-thread heap.
+    mallopt(M_ARENA_MAX, 1);
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     advise_huge_pages_for_heap();
 #endif
