@@ -11,7 +11,12 @@
 
 #include <qpdf/QPDF.hh>
 
+#include <cstdio>
+#include <functional>
+
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tandrel;
 using Strings = std::vector<std::string>;
@@ -23,6 +28,51 @@ std::size_t read_back_pages(const std::string& path) {
     pdf.setSuppressWarnings(true);
     pdf.processFile(path.c_str());
     return pdf.getAllPages().size();
+}
+
+struct ChildRun {
+    int status = -1;           // 0 when the work returned true
+    long peak_growth_kib = -1; // peak resident memory above what the child started with
+};
+
+// Runs `work` in a forked child and measures the memory only it needed: earlier tests in
+// this process and a sanitizer's own bookkeeping are already resident when it starts.
+ChildRun run_in_child(const std::function<bool()>& work) {
+    const long page_kib = ::sysconf(_SC_PAGESIZE) / 1024;
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipe_ends[0]);
+        long start_pages = 0;
+        long resident_pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld %ld", &start_pages, &resident_pages) != 2)
+                resident_pages = 0;
+            std::fclose(statm);
+        }
+        bool done = false;
+        try {
+            done = work();
+        } catch (...) {
+        }
+        struct rusage usage {};
+        ::getrusage(RUSAGE_SELF, &usage);
+        const long growth = usage.ru_maxrss - resident_pages * page_kib;
+        const bool sent = ::write(pipe_ends[1], &growth, sizeof growth) == sizeof growth;
+        ::_exit(done && sent ? 0 : 1);
+    }
+    ::close(pipe_ends[1]);
+    ChildRun run;
+    if (::read(pipe_ends[0], &run.peak_growth_kib, sizeof run.peak_growth_kib) !=
+        sizeof run.peak_growth_kib)
+        run.peak_growth_kib = -1;
+    ::close(pipe_ends[0]);
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
+    return run;
 }
 
 } // namespace
@@ -84,12 +134,17 @@ TEST(OddInputs, AStreamThatInflatesToAGigabyteIsCopiedWithoutInflating) {
     TempFolder temp;
     fixtures::write_pdf(temp.file("plain.pdf"), {});
     fixtures::write_inflating_pdf(temp.file("bomb.pdf"), 1024);
-    EXPECT_EQ(check_file(temp.file("bomb.pdf")).pages, 1);
-    merge_pdfs({temp.file("plain.pdf"), temp.file("bomb.pdf")}, temp.file("out.pdf"));
+    const auto child = run_in_child([&] {
+        if (check_file(temp.file("bomb.pdf")).pages != 1)
+            return false;
+        merge_pdfs({temp.file("plain.pdf"), temp.file("bomb.pdf")}, temp.file("out.pdf"));
+        return true;
+    });
+    ASSERT_EQ(child.status, 0) << "the check or the merge failed";
     EXPECT_EQ(read_back_pages(temp.file("out.pdf")), 2u);
-    struct rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
-    EXPECT_LT(usage.ru_maxrss, 300 * 1024) << "peak KiB";
+    ASSERT_GE(child.peak_growth_kib, 0);
+    // Inflating the stream would take a gigabyte; checking and copying it takes a few.
+    EXPECT_LT(child.peak_growth_kib, 300 * 1024);
 }
 
 TEST(OddInputs, NamesWithUnicodeSpacesNewlinesAndMarkup) {

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 #include <memory>
-#include <regex>
+#include <string>
 
 using namespace tandrel;
 using fixtures::NamedIn;
@@ -79,6 +79,8 @@ TEST(Bookmarks, AnIndependentReaderFindsNoNamedDestinationsLeft) {
     char buffer[4096];
     while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
         text.append(buffer, n);
-    EXPECT_TRUE(std::regex_search(text, std::regex("Pages: +6\n"))) << text;
+    const auto pages = text.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << text;
+    EXPECT_EQ(std::stoi(text.substr(pages + 6)), 6) << text;
     EXPECT_EQ(text.find("chapter."), std::string::npos) << text;
 }

@@ -8,8 +8,9 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
-#include <regex>
 
 namespace fixtures {
 
@@ -19,6 +20,24 @@ namespace {
 std::string plain_bytes(const std::string& path, int pages) {
     write_pdf(path, {.label = "Q", .pages = pages});
     return read_bytes(path);
+}
+
+// Rotates the digits of every three-digit offset in the cross-reference table (123 becomes
+// 231), so each entry points into the middle of some other object.
+std::string with_scrambled_offsets(std::string bytes) {
+    const std::string entry_end = " 00000 n";
+    const std::size_t digits = 10;
+    for (auto at = bytes.find(entry_end); at != std::string::npos;
+         at = bytes.find(entry_end, at + 1)) {
+        if (at < digits || bytes.compare(at - digits, 7, "0000000") != 0)
+            continue;
+        auto* low = &bytes[at - 3];
+        if (std::isdigit(static_cast<unsigned char>(low[0])) &&
+            std::isdigit(static_cast<unsigned char>(low[1])) &&
+            std::isdigit(static_cast<unsigned char>(low[2])))
+            std::rotate(low, low + 1, low + 3);
+    }
+    return bytes;
 }
 
 // A classic PDF written by hand, so its structure can be anything.
@@ -125,15 +144,10 @@ std::vector<OddPdf> odd_pdfs() {
          [](const std::string& p) { write_bytes(p, "%PDF-1.7\n" + std::string(5000, 'x')); }, false,
          0});
     cases.push_back({"empty file", [](const std::string& p) { write_bytes(p, ""); }, false, 0});
-    cases.push_back({"broken xref offsets",
-                     [](const std::string& p) {
-                         auto bytes = plain_bytes(p, 2);
-                         bytes =
-                             std::regex_replace(bytes, std::regex("0000000(\\d)(\\d\\d) 00000 n"),
-                                                "0000000$2$1 00000 n");
-                         write_bytes(p, bytes);
-                     },
-                     true, 2});
+    cases.push_back(
+        {"broken xref offsets",
+         [](const std::string& p) { write_bytes(p, with_scrambled_offsets(plain_bytes(p, 2))); },
+         true, 2});
     cases.push_back({"no xref at all",
                      [](const std::string& p) {
                          auto bytes = hand_written(

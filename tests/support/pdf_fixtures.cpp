@@ -7,7 +7,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +15,36 @@
 namespace fixtures {
 
 namespace {
+
+// The string of the first `(text) Tj` in a content stream.
+std::optional<std::string> first_shown_text(const std::string& content) {
+    for (auto open = content.find('('); open != std::string::npos;
+         open = content.find('(', open + 1)) {
+        const auto close = content.find(')', open + 1);
+        if (close == std::string::npos)
+            break;
+        if (content.compare(close, 4, ") Tj") == 0)
+            return content.substr(open + 1, close - open - 1);
+    }
+    return std::nullopt;
+}
+
+// The font resource of the first `/Name size Tf` in a default appearance string.
+std::optional<std::string> font_resource_name(const std::string& appearance) {
+    for (auto slash = appearance.find('/'); slash != std::string::npos;
+         slash = appearance.find('/', slash + 1)) {
+        const auto name_end = appearance.find(' ', slash + 1);
+        if (name_end == std::string::npos)
+            break;
+        if (name_end == slash + 1)
+            continue;
+        const auto size_end = appearance.find_first_not_of("0123456789.", name_end + 1);
+        if (size_end != name_end + 1 && size_end != std::string::npos &&
+            appearance.compare(size_end, 3, " Tf") == 0)
+            return appearance.substr(slash, name_end - slash);
+    }
+    return std::nullopt;
+}
 
 QPDFObjectHandle font(QPDF& pdf, const std::string& base_font) {
     return pdf.makeIndirectObject(
@@ -315,14 +345,12 @@ std::vector<std::string> page_texts(const std::string& path) {
     QPDF pdf;
     pdf.processFile(path.c_str());
     std::vector<std::string> texts;
-    static const std::regex shown(R"(\(([^)]*)\) Tj)");
     for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
         Pl_Buffer buffer("contents");
         page.pipeContents(&buffer);
         auto data = buffer.getBufferSharedPointer();
         std::string content(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-        std::smatch match;
-        texts.push_back(std::regex_search(content, match, shown) ? match[1].str() : "?");
+        texts.push_back(first_shown_text(content).value_or("?"));
     }
     return texts;
 }
@@ -343,13 +371,11 @@ std::map<std::string, std::string> field_fonts(const std::string& path) {
     QPDFAcroFormDocumentHelper form(pdf);
     auto dr_fonts = pdf.getRoot().getKey("/AcroForm").getKey("/DR").getKey("/Font");
     std::map<std::string, std::string> fonts;
-    static const std::regex font_name(R"((/[^ ]+) [0-9.]+ Tf)");
     for (auto& field : form.getFormFields()) {
         const std::string da = field.getDefaultAppearance();
-        std::smatch match;
         std::string base = "(none)";
-        if (std::regex_search(da, match, font_name)) {
-            auto entry = dr_fonts.getKey(match[1].str());
+        if (const auto name = font_resource_name(da)) {
+            auto entry = dr_fonts.getKey(*name);
             base = entry.isDictionary() ? entry.getKey("/BaseFont").getName() : "(missing)";
         }
         fonts[field.getFullyQualifiedName()] = base;
@@ -433,12 +459,10 @@ std::string appearance_font(QPDFObjectHandle node, QPDFObjectHandle acroform) {
             break;
     }
     auto da = node.isDictionary() ? node.getKey("/DA") : acroform.getKey("/DA");
-    static const std::regex font_name(R"((/[^ ]+) [0-9.]+ Tf)");
-    std::smatch match;
-    const std::string text = da.isString() ? da.getUTF8Value() : "";
-    if (!std::regex_search(text, match, font_name))
+    const auto name = font_resource_name(da.isString() ? da.getUTF8Value() : "");
+    if (!name)
         return "(none)";
-    auto font = acroform.getKey("/DR").getKey("/Font").getKey(match[1].str());
+    auto font = acroform.getKey("/DR").getKey("/Font").getKey(*name);
     return font.isDictionary() ? font.getKey("/BaseFont").getName() : "(missing)";
 }
 
