@@ -16,9 +16,26 @@ foreach(program tandrel tandrel-merge)
     install(FILES ${links}/${program} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endforeach()
 
-install(FILES data/tandrel.1 data/tandrel-merge.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES data/${TANDREL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/${TANDREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The man pages and the AppStream metadata take the version and its release date from
+# project() above; the desktop entry is copied beside them so data/ in the build is complete.
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-" release_day "${TANDREL_RELEASE_DATE}")
+math(EXPR month_index "${CMAKE_MATCH_2} - 1")
+set(month_names January February March April May June July August September October November
+    December)
+list(GET month_names ${month_index} month_name)
+set(TANDREL_RELEASE_MONTH "${month_name} ${CMAKE_MATCH_1}")
+set(TANDREL_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+foreach(file tandrel.1 tandrel-merge.1 ${TANDREL_APP_ID}.metainfo.xml)
+    configure_file(data/${file} ${TANDREL_DATA_DIR}/${file} @ONLY)
+endforeach()
+configure_file(data/${TANDREL_APP_ID}.desktop ${TANDREL_DATA_DIR}/${TANDREL_APP_ID}.desktop COPYONLY)
+
+install(FILES ${TANDREL_DATA_DIR}/tandrel.1 ${TANDREL_DATA_DIR}/tandrel-merge.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${TANDREL_DATA_DIR}/${TANDREL_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TANDREL_DATA_DIR}/${TANDREL_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icon theme's sizes, drawn by the same code as the window icon.
 add_executable(export-icons tools/export_icons.cpp)

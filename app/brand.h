@@ -5,7 +5,7 @@
 class QDialog;
 class QWidget;
 
-inline const QString APP_VERSION = QStringLiteral("1.0.1");
+inline const QString APP_VERSION = QStringLiteral(TANDREL_VERSION);
 inline const QString YOUTUBE_URL = QStringLiteral("https://www.youtube.com/@VantroSolmek");
 inline const QString MAKER_EMAIL = QStringLiteral("requests@vantrosolmek.com");
 

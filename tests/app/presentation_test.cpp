@@ -226,7 +226,7 @@ void PresentationTest::aboutDialogIsNewOnEveryPress() {
     for (QLabel* label : first->findChildren<QLabel*>())
         texts.append(label->text());
     QVERIFY(texts.contains("Tandrel"));
-    QVERIFY(texts.contains("Version 1.0.1"));
+    QVERIFY(texts.contains("Version " TANDREL_VERSION));
     QVERIFY(texts.contains("A simple problem solved by Vantro Solmek."));
     const auto links = first->findChildren<QLabel*>();
     int external = 0;
