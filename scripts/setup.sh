@@ -16,6 +16,7 @@ packages=(
     desktop-file-utils appstream
     fonts-dejavu-core fonts-liberation2
     xdg-utils
+    clang-format-14 g++-mingw-w64-x86-64-posix
 )
 
 missing=()
