@@ -4,14 +4,13 @@
 #include "core/merge.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"
+#include "small_stack.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <qpdf/QPDF.hh>
 
-#include <functional>
-#include <pthread.h>
 #include <set>
 
 using namespace tandrel;
@@ -19,24 +18,6 @@ using fixtures::ChainFrom;
 using Strings = std::vector<std::string>;
 
 namespace {
-
-// Runs `work` on a thread with a small stack, as a stand-in for deep input on a platform
-// whose threads get 1 MiB: recursion proportional to the input overflows it.
-void run_on_small_stack(const std::function<void()>& work) {
-    pthread_attr_t attributes;
-    ASSERT_EQ(pthread_attr_init(&attributes), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
-    pthread_t thread;
-    auto trampoline = [](void* argument) -> void* {
-        (*static_cast<const std::function<void()>*>(argument))();
-        return nullptr;
-    };
-    ASSERT_EQ(
-        pthread_create(&thread, &attributes, trampoline, const_cast<std::function<void()>*>(&work)),
-        0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
-}
 
 QPDFObjectHandle chain_start(QPDF& pdf, ChainFrom from) {
     auto pages = pdf.getAllPages();
@@ -92,7 +73,7 @@ TEST(Destinations, LongAndLoopedActionChainsAreRewrittenToTheEnd) {
         pdf.setSuppressWarnings(true);
         pdf.processFile(path.c_str());
         ASSERT_EQ(actions_going_to_the_page(pdf, chain_start(pdf, test.from)), 0);
-        run_on_small_stack([&] { make_destinations_explicit(pdf); });
+        run_on_stack_of(256 * 1024, [&] { make_destinations_explicit(pdf); });
         EXPECT_EQ(actions_going_to_the_page(pdf, chain_start(pdf, test.from)), actions);
     }
 }

@@ -1,6 +1,7 @@
 // The merged form: each source's fields and widgets under the source's own top-level field,
 // however the source lists them.
 #include "core/merge.h"
+#include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
 
@@ -43,5 +44,43 @@ TEST(FormFields, WidgetsTheSourceFormDoesNotListStayWithTheirSource) {
         const auto out = merge_pdfs({form, form}, temp.file("out.pdf"));
         EXPECT_EQ(fixtures::top_level_field_names(out), test.tops);
         EXPECT_EQ(fixtures::widget_field_names(out), test.widgets);
+    }
+}
+
+TEST(FormFields, FormsListedInOddWaysKeepEachFieldOnceUnderTheirSource) {
+    using fixtures::OddForm;
+    struct Case {
+        const char* name;
+        OddForm shape;
+        Strings summary; // of the source merged twice
+    };
+    const auto twice = [](const Strings& fields, const Strings& widgets) {
+        Strings lines;
+        for (const char* k : {"1", "2"}) {
+            lines.push_back("field document_" + std::string(k));
+            for (const auto& field : fields)
+                lines.push_back("field document_" + std::string(k) + "." + field);
+        }
+        for (const char* k : {"0", "1"}) {
+            for (const auto& widget : widgets)
+                lines.push_back("widget " + std::string(k) + ":document_" +
+                                std::to_string(std::stoi(k) + 1) + "." + widget + ":(none)");
+        }
+        return lines;
+    };
+    const Case cases[] = {
+        {"a kid listed in /Fields too", OddForm::KidAlsoListed, twice({"G", "G.k"}, {"G.k"})},
+        {"a /Parent loop", OddForm::ParentLoop, twice({"b", "b.a"}, {"b.a"})},
+        {"a direct field dictionary", OddForm::DirectField, twice({"d"}, {})},
+        {"a widget only its /Parent names", OddForm::UnlistedKid,
+         twice({"G", "G.k1", "G.k2"}, {"G.k1", "G.k2"})},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TempFolder temp;
+        const auto form = temp.file("form.pdf");
+        fixtures::write_odd_form_pdf(form, test.shape);
+        const auto out = merge_pdfs({form, form}, temp.file("out.pdf"));
+        EXPECT_EQ(fixtures::document_summary(out), test.summary);
     }
 }

@@ -1,5 +1,8 @@
 #include "core/merge.h"
+#include "merge_outcome.h"
+#include "odd_pdfs.h"
 #include "pdf_fixtures.h"
+#include "small_stack.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,7 @@ TEST(Bookmarks, EachSourceGetsAnEntryWithItsOwnOutlineAndLinksLandOnItsOwnPages)
     append(outline, source_outline("catalog", 5));
     append(outline, source_outline("tree", 8));
     EXPECT_EQ(fixtures::outline_lines(out), outline);
+    EXPECT_EQ(fixtures::outline_problems(out), Strings{});
 
     Strings links = source_links(0);
     append(links, source_links(5));
@@ -83,4 +87,52 @@ TEST(Bookmarks, AnIndependentReaderFindsNoNamedDestinationsLeft) {
     ASSERT_NE(pages, std::string::npos) << text;
     EXPECT_EQ(std::stoi(text.substr(pages + 6)), 6) << text;
     EXPECT_EQ(text.find("chapter."), std::string::npos) << text;
+}
+
+TEST(Bookmarks, LoopedUntitledOrDeepOutlinesComeOutSound) {
+    using fixtures::OddOutline;
+    Strings deep = {"0:odd->1"};
+    for (int level = 0; level < 64; ++level)
+        deep.push_back(std::to_string(level + 1) + ":d" + std::to_string(level) + "->1");
+    struct Case {
+        const char* name;
+        OddOutline shape;
+        int depth;
+        Strings lines;
+    };
+    const Case cases[] = {
+        {"looped by /Next", OddOutline::NextLoop, 0, {"0:odd->1", "1:a->1", "1:b->1"}},
+        {"looped by /First", OddOutline::ChildLoop, 0, {"0:odd->1", "1:a->1", "2:b->1"}},
+        {"an entry without title", OddOutline::Untitled, 0, {"0:odd->1", "1:->1", "1:b->1"}},
+        {"100 levels deep, cut at 64", OddOutline::Deep, 100, deep},
+    };
+    TempFolder temp;
+    const auto plain = temp.file("plain.pdf");
+    fixtures::write_pdf(plain, {.label = "P"});
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto odd = temp.file("odd.pdf");
+        fixtures::write_odd_outline_pdf(odd, test.shape, test.depth);
+        const auto out = temp.file("out.pdf");
+        std::remove(out.c_str());
+        merge_pdfs({plain, odd}, out);
+        Strings lines = fixtures::outline_lines(out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), "0:plain->0");
+        lines.erase(lines.begin());
+        EXPECT_EQ(lines, test.lines);
+        EXPECT_EQ(fixtures::outline_problems(out), Strings{});
+    }
+}
+
+TEST(Bookmarks, AnOutlineTwentyThousandLevelsDeepMergesOnAWindowsSizedStack) {
+    TempFolder temp;
+    const auto plain = temp.file("plain.pdf");
+    const auto deep = temp.file("deep.pdf");
+    fixtures::write_pdf(plain, {.label = "P"});
+    fixtures::write_odd_outline_pdf(deep, fixtures::OddOutline::Deep, 20000);
+    std::string failure = "did not run";
+    run_on_stack_of(1 << 20, [&] { failure = merge_error({plain, deep}, temp.file("out.pdf")); });
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(fixtures::outline_lines(temp.file("out.pdf")).size(), 1u + 1u + 64u);
 }

@@ -131,6 +131,79 @@ void write_action_chain_pdf(const std::string& path, int actions, ChainFrom from
     write_bytes(path, hand_written(objects));
 }
 
+void write_odd_outline_pdf(const std::string& path, OddOutline shape, int depth) {
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>",
+        "<< /Type /Outlines /First 5 0 R /Last 5 0 R >>",
+    };
+    const std::string to_page = " /Dest [3 0 R /Fit]";
+    switch (shape) {
+    case OddOutline::NextLoop:
+        objects.push_back("<< /Title (a) /Parent 4 0 R /Next 6 0 R" + to_page + " >>");
+        objects.push_back("<< /Title (b) /Parent 4 0 R /Prev 5 0 R /Next 5 0 R" + to_page + " >>");
+        break;
+    case OddOutline::ChildLoop:
+        objects.push_back("<< /Title (a) /Parent 4 0 R /First 6 0 R /Last 6 0 R /Count 1" +
+                          to_page + " >>");
+        objects.push_back("<< /Title (b) /Parent 5 0 R /First 5 0 R /Last 5 0 R" + to_page + " >>");
+        break;
+    case OddOutline::Untitled:
+        objects.push_back("<< /Parent 4 0 R /Next 6 0 R" + to_page + " >>");
+        objects.push_back("<< /Title (b) /Parent 4 0 R /Prev 5 0 R" + to_page + " >>");
+        break;
+    case OddOutline::Deep:
+        for (int level = 0; level < depth; ++level) {
+            const int self = 5 + level;
+            std::string item = "<< /Title (d" + std::to_string(level) + ") /Parent " +
+                               std::to_string(level ? self - 1 : 4) + " 0 R" + to_page;
+            if (level + 1 < depth)
+                item += " /First " + std::to_string(self + 1) + " 0 R /Last " +
+                        std::to_string(self + 1) + " 0 R /Count 1";
+            objects.push_back(item + " >>");
+        }
+        break;
+    }
+    write_bytes(path, hand_written(objects));
+}
+
+void write_odd_form_pdf(const std::string& path, OddForm shape) {
+    const auto widget = [](const std::string& name, const std::string& more) {
+        return "<< /Type /Annot /Subtype /Widget /FT /Tx /T (" + name +
+               ") /Rect [0 0 9 9] /P 3 0 R" + more + " >>";
+    };
+    const auto document = [](const std::string& fields, const std::string& annots) {
+        return std::vector<std::string>{
+            "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [" + fields + "] >> >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [" + annots + "] >>"};
+    };
+    std::vector<std::string> objects;
+    switch (shape) {
+    case OddForm::KidAlsoListed:
+        objects = document("4 0 R 5 0 R", "5 0 R");
+        objects.push_back("<< /FT /Tx /T (G) /Kids [5 0 R] >>");
+        objects.push_back(widget("k", " /Parent 4 0 R"));
+        break;
+    case OddForm::ParentLoop:
+        objects = document("4 0 R", "4 0 R");
+        objects.push_back(widget("a", " /Parent 5 0 R"));
+        objects.push_back("<< /FT /Tx /T (b) /Parent 4 0 R >>");
+        break;
+    case OddForm::DirectField:
+        objects = document("<< /FT /Tx /T (d) >>", "");
+        break;
+    case OddForm::UnlistedKid:
+        objects = document("4 0 R", "5 0 R 6 0 R");
+        objects.push_back("<< /FT /Tx /T (G) /Kids [5 0 R] >>");
+        objects.push_back(widget("k1", " /Parent 4 0 R"));
+        objects.push_back(widget("k2", " /Parent 4 0 R"));
+        break;
+    }
+    write_bytes(path, hand_written(objects));
+}
+
 std::vector<OddPdf> odd_pdfs() {
     std::vector<OddPdf> cases;
     cases.push_back({"truncated",

@@ -35,4 +35,25 @@ void write_action_chain_pdf(const std::string& path, int actions, ChainFrom from
 // holding a reference to the next: what copies object graphs by recursion trips over.
 void write_deeply_nested_pdf(const std::string& path, int depth);
 
+// Outlines as damaged or extreme files have them.
+enum class OddOutline {
+    NextLoop,  // "a", "b": b's /Next leads back to a
+    ChildLoop, // "a" with child "b", whose /First is a again
+    Untitled,  // "a" without /Title, then "b"
+    Deep,      // "d0" with child "d1" with child "d2" ... `depth` levels
+};
+
+// A one-page document whose outline has the given shape; every entry goes to the page.
+void write_odd_outline_pdf(const std::string& path, OddOutline shape, int depth = 0);
+
+// Forms as some writers list them. Widgets are text fields on the one page.
+enum class OddForm {
+    KidAlsoListed, // field "G" with widget kid "k"; /Fields lists both G and k
+    ParentLoop,    // widget "a" whose /Parent "b" has a /Parent a; /Fields lists a
+    DirectField,   // /Fields holds a direct field dictionary "d" without widget
+    UnlistedKid,   // field "G" lists widget kid "k1"; widget "k2" names G as /Parent only
+};
+
+void write_odd_form_pdf(const std::string& path, OddForm shape);
+
 } // namespace fixtures

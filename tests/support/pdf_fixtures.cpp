@@ -484,10 +484,14 @@ std::vector<std::string> document_summary(const std::string& path) {
     while (!pending.empty()) {
         auto node = pending.back();
         pending.pop_back();
-        if (!node.isDictionary() || !seen.insert(node.getObjGen()).second)
+        if (!node.isDictionary())
             continue;
+        // A node listed twice shows twice; its kids are read once.
+        const bool first_visit = seen.insert(node.getObjGen()).second;
         if (node.getKey("/T").isString())
             lines.push_back("field " + qualified_name(node));
+        if (!first_visit)
+            continue;
         auto kids = node.getKey("/Kids");
         if (kids.isArray()) {
             for (int i = kids.getArrayNItems() - 1; i >= 0; --i)
@@ -512,6 +516,66 @@ std::vector<std::string> document_summary(const std::string& path) {
         }
     }
     return lines;
+}
+
+namespace {
+
+class OutlineChecker {
+public:
+    std::vector<std::string> problems;
+
+    // Checks the children of `parent`; returns how many entries show below it when open.
+    long long check_children(QPDFObjectHandle parent, const std::string& where) {
+        QPDFObjectHandle previous;
+        long long shown = 0;
+        int index = 0;
+        for (auto item = parent.getKey("/First"); item.isDictionary();
+             item = item.getKey("/Next"), ++index) {
+            const std::string at = where + "/" + std::to_string(index);
+            if (!seen_.insert(item.getObjGen()).second) {
+                problems.push_back(at + ": reached twice");
+                return shown;
+            }
+            if (!item.getKey("/Title").isString())
+                problems.push_back(at + ": no /Title");
+            if (item.getKey("/Parent").getObjGen() != parent.getObjGen())
+                problems.push_back(at + ": wrong /Parent");
+            if (previous.isInitialized() ? item.getKey("/Prev").getObjGen() != previous.getObjGen()
+                                         : item.hasKey("/Prev"))
+                problems.push_back(at + ": wrong /Prev");
+            const long long below = check_children(item, at);
+            auto count = item.getKey("/Count");
+            const long long stated = count.isInteger() ? count.getIntValue() : 0;
+            if (below > 0 && stated != below && stated != -below)
+                problems.push_back(at + ": /Count " + std::to_string(stated) + " for " +
+                                   std::to_string(below));
+            shown += 1 + (stated > 0 ? below : 0);
+            previous = item;
+        }
+        if (previous.isInitialized() && parent.getKey("/Last").getObjGen() != previous.getObjGen())
+            problems.push_back(where + ": wrong /Last");
+        return shown;
+    }
+
+private:
+    std::set<QPDFObjGen> seen_;
+};
+
+} // namespace
+
+std::vector<std::string> outline_problems(const std::string& path) {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processFile(path.c_str());
+    auto root = pdf.getRoot().getKey("/Outlines");
+    if (!root.isDictionary())
+        return {};
+    OutlineChecker checker;
+    const long long shown = checker.check_children(root, "outline");
+    auto count = root.getKey("/Count");
+    if (!count.isInteger() || count.getIntValue() != shown)
+        checker.problems.push_back("outline: /Count is not " + std::to_string(shown));
+    return checker.problems;
 }
 
 std::string info_entry(const std::string& path, const std::string& key) {

@@ -84,6 +84,11 @@ std::vector<std::string> widget_field_names(const std::string& path);
 //   "link <page>-><target page>"  each link with a /Dest (-1: no page of this document).
 std::vector<std::string> document_summary(const std::string& path);
 
+// What is wrong with the outline's links, one line per fault: an entry without a text
+// /Title, a /Parent, /Prev or /Last that does not match the tree, a /Count that does not
+// match the open entries below, an entry reached twice. Empty for a sound outline.
+std::vector<std::string> outline_problems(const std::string& path);
+
 // An info dictionary entry as text, or "" when absent.
 std::string info_entry(const std::string& path, const std::string& key);
 
