@@ -14,6 +14,12 @@ namespace {
 
 constexpr std::size_t NAME_TEXT_LIMIT = 100;
 constexpr std::size_t FILENAME_LIMIT = 180;
+// File systems limit a name to 255 units: bytes of UTF-8 on Linux and macOS, UTF-16 code units
+// on Windows. A taken name gets " (N)" before its ".pdf", so room for that is kept free; the
+// temporary file the merge writes first has a short name of its own.
+constexpr std::size_t FILE_SYSTEM_NAME_LIMIT = 255;
+constexpr std::size_t ALTERNATIVE_ROOM = 9; // " (999999)"
+constexpr std::size_t NAME_UNITS_LIMIT = FILE_SYSTEM_NAME_LIMIT - ALTERNATIVE_ROOM;
 
 bool is_forbidden(char32_t c) {
     switch (c) {
@@ -73,6 +79,19 @@ bool is_reserved(const std::u32string& base) {
            digit == U'\u00B3';
 }
 
+// The length of a name as the file system counts it.
+std::size_t file_system_units(const std::u32string& name) {
+    std::size_t units = 0;
+    for (char32_t c : name) {
+#ifdef _WIN32
+        units += c > 0xFFFF ? 2 : 1;
+#else
+        units += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+#endif
+    }
+    return units;
+}
+
 CalendarDate local_today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -96,6 +115,10 @@ std::string suggested_name(const std::string& text, std::optional<CalendarDate> 
     drop_trailing_dots_and_spaces(cleaned);
     if (cleaned.size() > NAME_TEXT_LIMIT)
         cleaned.resize(NAME_TEXT_LIMIT);
+    // Text in a script of several bytes a character can make a name the file system refuses.
+    const std::size_t frame = file_system_units(U"YYYYMMDD_.pdf");
+    while (file_system_units(cleaned) + frame > NAME_UNITS_LIMIT)
+        cleaned.pop_back();
     drop_trailing_dots_and_spaces(cleaned);
 
     const auto date = today.value_or(local_today());
@@ -123,6 +146,8 @@ std::string output_name(const std::string& text) {
     const std::u32string before_extension = name.substr(0, name.size() - 4);
     if (trim_white(before_extension).empty() || name.size() > FILENAME_LIMIT)
         throw RefusedInput(NAME_LENGTH_MESSAGE);
+    if (file_system_units(name) > NAME_UNITS_LIMIT)
+        throw RefusedInput(FILE_SYSTEM_LENGTH_MESSAGE);
 
     std::u32string base = name.substr(0, name.find(U'.'));
     while (!base.empty() && is_white(base.back()))

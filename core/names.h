@@ -25,6 +25,8 @@ inline constexpr const char* BAD_CHARACTERS_MESSAGE =
 inline constexpr const char* TRAILING_PERIOD_MESSAGE = "The filename cannot end with a period.";
 inline constexpr const char* NAME_LENGTH_MESSAGE =
     "Enter a filename between 1 and 176 characters before .pdf.";
+inline constexpr const char* FILE_SYSTEM_LENGTH_MESSAGE =
+    "The filename is too long for the file system. Please choose a shorter name.";
 inline constexpr const char* RESERVED_NAME_MESSAGE =
     "That filename is reserved by Windows. Please choose another name.";
 

@@ -3,6 +3,7 @@
 #include "core/ascii_case.h"
 
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -73,15 +74,64 @@ std::string path_folder(const std::string& path) {
     return folder;
 }
 
+namespace {
+
+// As many links as Linux follows in one path before it reports a loop.
+constexpr int LINK_LIMIT = 40;
+
+[[noreturn]] void refuse_link_loop(const std::string& path) {
+    throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                            "resolve " + path);
+}
+
+// The link that weakly_canonical leaves unresolved because it points nowhere: the first
+// component after the existing, already canonical part. Empty when there is none.
+fs::path dangling_link(const fs::path& resolved, fs::path& rest) {
+    fs::path prefix;
+    for (auto part = resolved.begin(); part != resolved.end(); ++part) {
+        prefix /= *part;
+        std::error_code ec;
+        const auto status = fs::symlink_status(prefix, ec);
+        if (ec || !fs::exists(status))
+            return {};
+        if (fs::is_symlink(status)) {
+            rest.clear();
+            for (auto tail = std::next(part); tail != resolved.end(); ++tail)
+                rest /= *tail;
+            return prefix;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 std::string resolve_path(const std::string& path) {
     std::error_code ec;
-    fs::path absolute = fs::absolute(fs::path(path), ec);
+    const fs::path absolute = fs::absolute(fs::path(path), ec);
     if (ec)
         throw std::system_error(ec, "resolve " + path);
-    fs::path resolved = fs::weakly_canonical(absolute, ec);
-    if (ec)
-        return absolute.lexically_normal().string();
-    return resolved.string();
+    fs::path current = absolute;
+    // Links that point nowhere are followed too: writing to such a name writes the target.
+    for (int hops = 0;; ++hops) {
+        const fs::path resolved = fs::weakly_canonical(current, ec);
+        if (ec == std::errc::too_many_symbolic_link_levels)
+            refuse_link_loop(path);
+        if (ec)
+            return absolute.lexically_normal().string();
+        fs::path rest;
+        const fs::path link = dangling_link(resolved, rest);
+        if (link.empty())
+            return resolved.string();
+        if (hops == LINK_LIMIT)
+            refuse_link_loop(path);
+        const fs::path target = fs::read_symlink(link, ec);
+        if (ec)
+            return resolved.string();
+        current = target.is_absolute() ? target : link.parent_path() / target;
+        if (!rest.empty())
+            current /= rest;
+    }
 }
 
 std::string fold_windows_path(const std::string& path) {

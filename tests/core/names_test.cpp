@@ -14,6 +14,16 @@ namespace {
 const CalendarDate DAY{2026, 3, 7};
 const std::string D = "20260307";
 
+std::string repeat(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+const std::string KANA = "\u3042";      // three bytes in UTF-8
+const std::string EMOJI = "\U0001F600"; // four bytes in UTF-8, two UTF-16 units
+
 std::string refusal(const std::string& text) {
     try {
         output_name(text);
@@ -48,6 +58,9 @@ TEST(SuggestedName, CleansTheNameTextAndStampsTheDate) {
         {"other white space left by the cut stays", x99 + "\u00A0z", D + "_" + x99 + "\u00A0.pdf"},
         {"astral characters count once", "\U0001F600" + std::string(99, 'b') + "c",
          D + "_\U0001F600" + std::string(99, 'b') + ".pdf"},
+        // 100 kana would make a name of 313 bytes, which Linux refuses to create.
+        {"cut to what the file system takes", repeat(KANA, 100),
+         D + "_" + repeat(KANA, 77) + ".pdf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,19 +103,8 @@ TEST(OutputName, AcceptsAndCompletesValidNames) {
         {"unicode white space", "\u00A0report\u3000", "report.pdf"},
         {"176 letters", std::string(176, 'a'), std::string(176, 'a') + ".pdf"},
         {"180 in all", std::string(176, 'a') + ".pdf", std::string(176, 'a') + ".pdf"},
-        {"176 astral characters",
-         [] {
-             std::string s;
-             for (int i = 0; i < 176; ++i)
-                 s += "\U0001F600";
-             return s;
-         }(),
-         [] {
-             std::string s;
-             for (int i = 0; i < 176; ++i)
-                 s += "\U0001F600";
-             return s + ".pdf";
-         }()},
+        {"80 kana, 244 bytes", repeat(KANA, 80), repeat(KANA, 80) + ".pdf"},
+        {"60 astral characters, 244 bytes", repeat(EMOJI, 60) + ".pdf", repeat(EMOJI, 60) + ".pdf"},
         {"COM0", "COM0", "COM0.pdf"},
         {"COM10", "COM10", "COM10.pdf"},
         {"CONSOLE", "CONSOLE", "CONSOLE.pdf"},
@@ -138,6 +140,11 @@ TEST(OutputName, RefusesWithTheMessageOfTheFirstFailingRule) {
         {"space and extension", " .pdf", NAME_LENGTH_MESSAGE},
         {"177 letters", std::string(177, 'a'), NAME_LENGTH_MESSAGE},
         {"177 letters with extension", std::string(177, 'a') + ".pdf", NAME_LENGTH_MESSAGE},
+        {"177 astral characters", repeat(EMOJI, 177), NAME_LENGTH_MESSAGE},
+        // Linux takes at most 255 bytes in a name; room for " (N)" is kept.
+        {"81 kana, 247 bytes", repeat(KANA, 81), FILE_SYSTEM_LENGTH_MESSAGE},
+        {"150 kana", repeat(KANA, 150) + ".pdf", FILE_SYSTEM_LENGTH_MESSAGE},
+        {"176 astral characters", repeat(EMOJI, 176), FILE_SYSTEM_LENGTH_MESSAGE},
         {"CON", "CON", RESERVED_NAME_MESSAGE},
         {"con.pdf", "con.pdf", RESERVED_NAME_MESSAGE},
         {"nul", "nul", RESERVED_NAME_MESSAGE},

@@ -61,6 +61,54 @@ TEST(ResolvePath, MakesAbsoluteAndFollowsLinksAlsoForMissingTails) {
     fs::current_path(previous);
 }
 
+TEST(ResolvePath, FollowsLinksThatPointNowhere) {
+    TempFolder temp;
+    const std::string real = fs::canonical(temp.path()).string();
+    fs::create_directory(temp.file("real"));
+    fs::create_directory_symlink(real + "/real", temp.file("folder-link"));
+    const struct {
+        const char* link;
+        std::string target;
+        std::string resolved;
+    } cases[] = {
+        {"relative.pdf", "target.pdf", real + "/target.pdf"},
+        {"absolute.pdf", real + "/real/abs.pdf", real + "/real/abs.pdf"},
+        {"chain.pdf", "relative.pdf", real + "/target.pdf"},
+        {"through-folder-link.pdf", "folder-link/x.pdf", real + "/real/x.pdf"},
+        {"into-missing-folder.pdf", "missing/y.pdf", real + "/missing/y.pdf"},
+        {"real/up.pdf", "../target.pdf", real + "/target.pdf"},
+    };
+    for (const auto& c : cases)
+        fs::create_symlink(c.target, temp.file(c.link));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(resolve_path(temp.file(c.link)), c.resolved);
+    }
+    // Reached through a linked folder, and with a tail under the link.
+    EXPECT_EQ(resolve_path(temp.file("folder-link/up.pdf")), real + "/target.pdf");
+    fs::create_directory_symlink("missing-dir", temp.file("dir-link"));
+    EXPECT_EQ(resolve_path(temp.file("dir-link/z.pdf")), real + "/missing-dir/z.pdf");
+}
+
+TEST(ResolvePath, RefusesLinkLoops) {
+    TempFolder temp;
+    fs::create_symlink("b.pdf", temp.file("a.pdf"));
+    fs::create_symlink("a.pdf", temp.file("b.pdf"));
+    fs::create_symlink("self.pdf", temp.file("self.pdf"));
+    // A chain longer than the system follows: each link points nowhere but to the next.
+    for (int i = 0; i < 60; ++i)
+        fs::create_symlink("long" + std::to_string(i + 1), temp.file("long" + std::to_string(i)));
+    for (const char* name : {"a.pdf", "self.pdf", "long0"}) {
+        SCOPED_TRACE(name);
+        try {
+            resolve_path(temp.file(name));
+            ADD_FAILURE() << "a loop was resolved";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::errc::too_many_symbolic_link_levels);
+        }
+    }
+}
+
 TEST(SameFile, MatchesThroughLinksAndRelativeForms) {
     TempFolder temp;
     {
