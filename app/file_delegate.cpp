@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 QString row_number_text(int row) {
     return QStringLiteral("%1").arg(row + 1, 2, 10, QChar('0'));
 }
@@ -15,6 +17,14 @@ QFont painted_font(const QString& family, qreal point_size, QFont::Weight weight
     font.setPointSizeF(point_size);
     font.setWeight(weight);
     return font;
+}
+
+int name_offset(const QFontMetrics& number_metrics, int row_count) {
+    int digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = std::max(digit, number_metrics.horizontalAdvance(QLatin1Char(c)));
+    const int digits = static_cast<int>(row_number_text(std::max(row_count, 1) - 1).size());
+    return std::max(76, 40 + digits * digit + 8);
 }
 
 void FileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -36,10 +46,11 @@ void FileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setPen(QColor("#bb4509"));
     painter->setFont(painted_font(segoe, 12, QFont::Bold));
     painter->drawText(card.adjusted(40, 0, 0, 0), Qt::AlignVCenter, row_number_text(index.row()));
+    const int name_left = name_offset(painter->fontMetrics(), index.model()->rowCount());
 
     painter->setPen(QColor("#18243b"));
     painter->setFont(painted_font(segoe, 11, QFont::DemiBold));
-    const QRect name_area = card.adjusted(76, 0, -18, 0);
+    const QRect name_area = card.adjusted(name_left, 0, -18, 0);
     const auto record = index.data(Qt::UserRole).value<FileRecord>();
     const QString name = QFileInfo(record.path).fileName();
     const QString shown =

@@ -2,6 +2,7 @@
 
 #include <QStyledItemDelegate>
 
+class QFontMetrics;
 class QPainter;
 
 // Paints each row as a small rounded card: drag handle, position number, file name.
@@ -18,6 +19,10 @@ public:
 
 // The position number as shown: at least two digits.
 QString row_number_text(int row);
+
+// Where the file name starts, from the card's left edge: 76 px, or further right where the
+// widest position number of a list of `row_count` rows would reach the name.
+int name_offset(const QFontMetrics& number_metrics, int row_count);
 
 // The font of painted text, by family name (substitutes: see install_font_substitutes).
 QFont painted_font(const QString& family, qreal point_size, QFont::Weight weight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDataStream>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -17,6 +18,16 @@ struct CheckResult {
     QList<FileRecord> accepted;
     QStringList errors;
 };
+
+// A row dragged within the list travels as drag data, which Qt can only build from values it
+// knows how to stream.
+inline QDataStream& operator<<(QDataStream& out, const FileRecord& record) {
+    return out << record.path << record.pages << record.size_text;
+}
+
+inline QDataStream& operator>>(QDataStream& in, FileRecord& record) {
+    return in >> record.path >> record.pages >> record.size_text;
+}
 
 Q_DECLARE_METATYPE(FileRecord)
 Q_DECLARE_METATYPE(CheckResult)

@@ -24,6 +24,8 @@ const QStringList STYLE_RULES = {
     R"(QLineEdit { background: #fafbfe; color: #273852; border: 1px solid #dce3ee; border-radius: 7px; padding: 6px 12px; })",
     R"(QLineEdit:focus { border: 1px solid #bb4509; })",
     R"(QListWidget#fileList { background: #fcfaf8; border: 1px dashed #ddd0c4; border-radius: 10px; padding: 6px; outline: none; })",
+    R"(QListWidget#fileList:focus { border: 1px solid #bb4509; })",
+    R"(QScrollArea#cardScroller, QWidget#cards { background: transparent; })",
     R"(QProgressBar { border: none; background: #e3eafa; border-radius: 2px; })",
     R"(QProgressBar::chunk { background: #bb4509; })",
     R"(QToolTip { background: white; color: #21314b; border: 1px solid #ccd6e5; padding: 6px; })",

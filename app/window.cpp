@@ -6,12 +6,16 @@
 #include "app/file_list.h"
 #include "app/message_box.h"
 #include "app/native_path.h"
+#include "app/return_key.h"
+#include "app/save_folder.h"
+#include "app/screen_fit.h"
 #include "app/success_dialog.h"
 #include "app/worker.h"
 #include "core/names.h"
 #include "core/path_rules.h"
 #include "core/refused.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -20,12 +24,14 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidgetItem>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QSettings>
 #include <QTextDocument>
@@ -101,22 +107,45 @@ Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
 
     setWindowTitle(QStringLiteral("Tandrel"));
     setWindowIcon(app_icon());
-    resize(900, 760);
-    setMinimumSize(720, 680);
     setAcceptDrops(true);
 
     auto* root = new QVBoxLayout(this);
-    root->setSizeConstraint(QLayout::SetMinimumSize);
     root->setContentsMargins(24, 16, 24, 16);
     root->setSpacing(10);
 
-    root->addWidget(build_header_card());
+    // The cards scroll when the screen is too short for them (a laptop at 150 % or 200 %),
+    // after the file list has given up its extra height; the merge button below stays in
+    // view.
+    auto* cards = new QWidget;
+    cards->setObjectName(QStringLiteral("cards"));
+    auto* column = new QVBoxLayout(cards);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(build_header_card());
     auto* steps = new QLabel(QStringLiteral(
         "1  Add your PDFs     \u2192     2  Drag to reorder     \u2192     3  Merge and save"));
     steps->setObjectName(QStringLiteral("steps"));
-    root->addWidget(steps);
-    root->addWidget(build_file_card(), 1);
-    root->addWidget(build_output_card());
+    column->addWidget(steps);
+    column->addWidget(build_file_card(), 1);
+    column->addWidget(build_output_card());
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("cardScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroller->setWidget(cards);
+    scroller->viewport()->setAutoFillBackground(false);
+    cards->setAutoFillBackground(false);
+    root->addWidget(scroller, 1);
+    // Where the cards scroll, the field or button the keyboard reaches is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, scroller, [scroller](QWidget*, QWidget* now) {
+        if (!now || !scroller->widget()->isAncestorOf(now))
+            return;
+        // The whole widget, not only a text field's cursor.
+        const QPoint centre = now->mapTo(scroller->widget(), now->rect().center());
+        scroller->ensureVisible(centre.x(), centre.y(), now->width() / 2 + 8,
+                                now->height() / 2 + 8);
+    });
 
     progress = new QProgressBar;
     progress->setFixedHeight(5);
@@ -143,7 +172,14 @@ Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
     connect(model, &QAbstractItemModel::rowsInserted, this, &Window::refresh);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &Window::refresh);
     connect(model, &QAbstractItemModel::modelReset, this, &Window::refresh);
+    // A row dragged to another place is moved within the model, and the current row moves
+    // with it without a current-row signal.
+    connect(model, &QAbstractItemModel::rowsMoved, this, &Window::refresh);
     connect(files, &QListWidget::currentRowChanged, this, &Window::refresh);
+    connect(files->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &Window::refresh);
+    press_buttons_on_return(this);
+    fit_to_screen(this, QSize(720, 680), QSize(900, 760));
 
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &Window::update_preview);
@@ -157,6 +193,7 @@ Window::~Window() {
     // The list's model announces its reset while the children are being destroyed; by then
     // the labels and buttons refresh would touch are gone.
     files->model()->disconnect(this);
+    files->selectionModel()->disconnect(this);
     files->disconnect(this);
 }
 
@@ -220,6 +257,16 @@ QWidget* Window::build_file_card() {
     connect(down, &QPushButton::clicked, this, [this] { move(+1); });
     connect(remove, &QPushButton::clicked, this, &Window::remove_current);
     connect(clear, &QPushButton::clicked, files, &QListWidget::clear);
+    // The keyboard goes through the buttons, so it follows their rules.
+    connect(files, &FileList::moveRequested, this, [this](int delta) {
+        QPushButton* button = delta < 0 ? up : down;
+        if (button->isEnabled())
+            button->click();
+    });
+    connect(files, &FileList::removeRequested, this, [this] {
+        if (remove->isEnabled())
+            remove->click();
+    });
     return card;
 }
 
@@ -232,8 +279,7 @@ QWidget* Window::build_output_card() {
     section->setObjectName(QStringLiteral("section"));
     layout->addWidget(section);
 
-    const QString default_folder =
-        QDir::toNativeSeparators(QDir(QDir::homePath()).filePath(QStringLiteral("Documents")));
+    const QString default_folder = default_save_folder();
     auto* folder_row = new QHBoxLayout;
     folder_row->addWidget(row_label(QStringLiteral("Save folder")));
     folder = new QLineEdit(settings->value(QStringLiteral("folder"), default_folder).toString());
@@ -335,6 +381,7 @@ void Window::files_loaded(const CheckResult& result) {
     // One refresh for the whole batch: per row it would add up to a visible freeze for
     // thousands of files.
     bulk_loading_ = true;
+    const int first_new_row = files->count();
     for (const FileRecord& record : result.accepted) {
         auto* item = new QListWidgetItem(QFileInfo(record.path).fileName());
         item->setData(Qt::UserRole, QVariant::fromValue(record));
@@ -346,6 +393,10 @@ void Window::files_loaded(const CheckResult& result) {
     }
     bulk_loading_ = false;
     refresh();
+    if (files->count() > first_new_row) {
+        files->scrollToItem(files->item(first_new_row));
+        focus_list_when_idle_ = true;
+    }
     status->setText(files->count() >= 2 ? QStringLiteral("Ready. Arrange your PDFs, then merge.")
                                         : START_TEXT);
     if (!result.errors.isEmpty()) {
@@ -359,6 +410,11 @@ void Window::finished() {
         worker->deleteLater();
     worker = nullptr;
     set_busy(false);
+    if (focus_list_when_idle_) {
+        // Where the new rows are, rather than the first enabled field of the window.
+        focus_list_when_idle_ = false;
+        files->setFocus(Qt::OtherFocusReason);
+    }
     if (pending_success) {
         const auto [destination, count] = *pending_success;
         pending_success.reset();
@@ -392,7 +448,10 @@ void Window::refresh() {
                                    .arg(count)
                                    .arg(pages));
     const bool busy = worker;
-    const int row = files->currentRow();
+    // Only a current row that is shown as selected counts: the buttons must never act on a
+    // row the user cannot see marked.
+    const QListWidgetItem* current = files->currentItem();
+    const int row = current && current->isSelected() ? files->currentRow() : -1;
     merge->setEnabled(count >= 2 && !busy);
     up->setEnabled(row > 0 && !busy);
     down->setEnabled(row >= 0 && row < count - 1 && !busy);

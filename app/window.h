@@ -96,6 +96,7 @@ private:
 
     std::unique_ptr<QSettings> own_settings_;
     bool bulk_loading_ = false;
+    bool focus_list_when_idle_ = false;
 };
 
 // The first free path for `name` in `folder`: the name itself, else "stem (2).pdf", ...

@@ -12,20 +12,24 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <sys/stat.h>
 
 namespace tandrel {
 
 std::string size_text(std::uintmax_t bytes) {
     constexpr std::uintmax_t MIB = 1048576;
-    char text[64];
-    if (bytes >= MIB) {
-        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / MIB);
-    } else {
+    if (bytes < MIB) {
         const std::uintmax_t kib = bytes / 1024;
-        std::snprintf(text, sizeof text, "%ju KB", kib < 1 ? std::uintmax_t{1} : kib);
+        return std::to_string(kib < 1 ? std::uintmax_t{1} : kib) + " KB";
     }
-    return text;
+    // Whole arithmetic rather than printf, whose decimal mark follows the user's locale
+    // once the interface has set it. Halves round to even, as printf rounds.
+    std::uintmax_t tenths = bytes / MIB * 10 + bytes % MIB * 10 / MIB;
+    const std::uintmax_t rest = bytes % MIB * 10 % MIB;
+    if (rest * 2 > MIB || (rest * 2 == MIB && tenths % 2 == 1))
+        ++tenths;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
 }
 
 namespace {

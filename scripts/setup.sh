@@ -17,6 +17,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     xdg-utils
     clang-format-14 g++-mingw-w64-x86-64-posix
+    xvfb xdotool locales
 )
 
 missing=()

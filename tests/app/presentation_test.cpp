@@ -67,6 +67,8 @@ private Q_SLOTS:
     void rowsAreCardsWithTheirColours();
     void rowNumbersHaveAtLeastTwoDigits();
     void longNamesStayInsideTheNameArea();
+    void namesStartAfterTheWidestNumber_data();
+    void namesStartAfterTheWidestNumber();
     void anEmptyListInvitesDrops();
     void iconIsDrawnOnTheGridAtAnySize();
     void bannerFitsTheWordmark();
@@ -137,6 +139,41 @@ void PresentationTest::longNamesStayInsideTheNameArea() {
     QVERIFY(shown.startsWith("Annual"));
     QVERIFY(shown.endsWith("appendix.pdf"));
     QVERIFY(shown.contains(QChar(0x2026)));
+}
+
+void PresentationTest::namesStartAfterTheWidestNumber_data() {
+    QTest::addColumn<int>("rows");
+    QTest::newRow("9 rows") << 9;
+    QTest::newRow("999 rows") << 999;
+    QTest::newRow("1000 rows") << 1000;
+    QTest::newRow("10000 rows") << 10000;
+}
+
+void PresentationTest::namesStartAfterTheWidestNumber() {
+    QFETCH(int, rows);
+    FileList list;
+    for (int i = 0; i < rows; ++i)
+        add_row(list, "Wide.pdf");
+    const QImage image = paint_row(list, rows - 1, false);
+    // The number's ink is warm (#bb4509), the name's dark blue (#18243b).
+    int number_right = -1;
+    int name_left = ROW_WIDTH;
+    for (int y = 6; y < 34; ++y) {
+        for (int x = 3 + 40; x < ROW_WIDTH; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > c.blue() + 40)
+                number_right = std::max(number_right, x);
+            else if (c.blue() > c.red() + 10 && c.red() < 150)
+                name_left = std::min(name_left, x);
+        }
+    }
+    QVERIFY(number_right > 3 + 40);
+    QVERIFY2(number_right + 4 < name_left,
+             qPrintable(
+                 QString("number ends at %1, name starts at %2").arg(number_right).arg(name_left)));
+    // Below a thousand rows the name keeps its place.
+    if (rows < 1000)
+        QVERIFY(name_left >= 3 + 76 && name_left <= 3 + 76 + 3);
 }
 
 void PresentationTest::anEmptyListInvitesDrops() {
@@ -272,6 +309,8 @@ void PresentationTest::styleSheetHoldsTheRulesInOrder() {
         R"(QLineEdit { background: #fafbfe; color: #273852; border: 1px solid #dce3ee; border-radius: 7px; padding: 6px 12px; })",
         R"(QLineEdit:focus { border: 1px solid #bb4509; })",
         R"(QListWidget#fileList { background: #fcfaf8; border: 1px dashed #ddd0c4; border-radius: 10px; padding: 6px; outline: none; })",
+        R"(QListWidget#fileList:focus { border: 1px solid #bb4509; })",
+        R"(QScrollArea#cardScroller, QWidget#cards { background: transparent; })",
         R"(QProgressBar { border: none; background: #e3eafa; border-radius: 2px; })",
         R"(QProgressBar::chunk { background: #bb4509; })",
         R"(QToolTip { background: white; color: #21314b; border: 1px solid #ccd6e5; padding: 6px; })",
@@ -288,8 +327,22 @@ void PresentationTest::styleSheetHoldsTheRulesInOrder() {
             names.append(widget->objectName());
     }
     names.sort();
-    QCOMPARE(names, QStringList({"brandCard", "card", "card", "fileList", "primary", "section",
-                                 "section", "steps", "title"}));
+    QCOMPARE(names, QStringList({"brandCard", "card", "card", "cardScroller", "cards", "fileList",
+                                 "primary", "section", "section", "steps", "title"}));
+
+    // The list shows when it has the keyboard: its border turns to the accent colour.
+    qApp->setStyleSheet(STYLE);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto border = [&] {
+        return window.files->grab().toImage().pixelColor(0, window.files->height() / 2);
+    };
+    window.add->setFocus();
+    QVERIFY2(border().red() < border().blue() + 40, qPrintable(border().name()));
+    window.files->setFocus();
+    QVERIFY2(border().red() > border().blue() + 80, qPrintable(border().name()));
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(PresentationTest)

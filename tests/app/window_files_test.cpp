@@ -1,5 +1,7 @@
 // The main window as a user meets it: start-up, adding files by every road, arranging them.
 #include "app/file_list.h"
+#include "app/save_folder.h"
+#include "app/success_dialog.h"
 #include "app/window.h"
 #include "app/worker.h"
 #include "app_fixtures.h"
@@ -11,11 +13,19 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <clocale>
+#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -44,6 +54,45 @@ bool drop_urls(QWidget* target, const QList<QUrl>& urls) {
     return enter.isAccepted() && drop.isAccepted();
 }
 
+// A one-page PDF of at least `bytes` bytes: the page carries a long comment, written
+// uncompressed.
+QString make_large_pdf(const TempFolder& folder, const std::string& name, std::size_t bytes) {
+    QPDF pdf;
+    pdf.emptyPDF();
+    auto page = pdf.makeIndirectObject(
+        QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 200] >>"));
+    page.replaceKey("/Contents",
+                    QPDFObjectHandle::newStream(&pdf, "% " + std::string(bytes, 'x') + "\n"));
+    QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(page), false);
+    const std::string path = folder.file(name);
+    QPDFWriter writer(pdf, path.c_str());
+    writer.setCompressStreams(false);
+    writer.write();
+    return qpath(path);
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
 } // namespace
 
 class WindowFilesTest : public QObject {
@@ -58,6 +107,9 @@ private Q_SLOTS:
     void movesRemovesAndClearsRows();
     void takesDropsOnTheListAndTheWindow();
     void showsOutsideTextLiterally();
+    void sizeTextUsesAPointUnderAnyLocale();
+    void offersTheDocumentsFolderThatExists_data();
+    void offersTheDocumentsFolderThatExists();
 };
 
 void WindowFilesTest::startsIdleWithTheStoredPreferences_data() {
@@ -65,8 +117,7 @@ void WindowFilesTest::startsIdleWithTheStoredPreferences_data() {
     QTest::addColumn<QVariant>("stored_custom");
     QTest::addColumn<QString>("shown_folder");
     QTest::addColumn<QString>("shown_custom");
-    const QString documents = QDir::toNativeSeparators(QDir::homePath() + "/Documents");
-    QTest::newRow("empty store") << QVariant() << QVariant() << documents << "Merged";
+    QTest::newRow("empty store") << QVariant() << QVariant() << default_save_folder() << "Merged";
     QTest::newRow("stored empty name text")
         << QVariant("/nowhere/at/all") << QVariant("") << "/nowhere/at/all"
         << "";
@@ -314,6 +365,82 @@ void WindowFilesTest::showsOutsideTextLiterally() {
     // The tooltip is escaped, so the toolkit shows the name as typed.
     QVERIFY(tooltip.contains("&lt;b&gt;x&lt;b&gt; &amp; co.pdf"));
     QVERIFY(!tooltip.contains("<b>"));
+}
+
+void WindowFilesTest::sizeTextUsesAPointUnderAnyLocale() {
+    // A German locale, built for the test where the system has none installed.
+    TempFolder locales;
+    const int built = QProcess::execute(
+        "localedef", {"-i", "de_DE", "-f", "UTF-8", qpath(locales.file("de_DE.UTF-8"))});
+    if (built != 0 && built != 1) // 1: built, with warnings
+        QSKIP("localedef could not build de_DE.UTF-8 (Debian: locales)");
+    ScopedEnv locpath("LOCPATH", QByteArray::fromStdString(locales.path()));
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        QSKIP("the de_DE.UTF-8 locale could not be loaded");
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    const bool comma = QByteArray(probe) == "1,5";
+
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    const QString large = make_large_pdf(temp, "large.pdf", 1572864);
+    window.add_paths({large});
+    const bool idle = wait_idle(window);
+    std::setlocale(LC_NUMERIC, "C");
+    QVERIFY(comma); // the locale really writes a comma, so the test can see the fault
+    QVERIFY(idle);
+    QCOMPARE(window.files->count(), 1);
+    const double megabytes = static_cast<double>(QFileInfo(large).size()) / 1048576.0;
+    QVERIFY(megabytes > 1.5 && megabytes < 1.55);
+    QVERIFY2(window.files->item(0)->toolTip().endsWith(" pages \u00B7 1.5 MB"),
+             qPrintable(window.files->item(0)->toolTip()));
+}
+
+void WindowFilesTest::offersTheDocumentsFolderThatExists_data() {
+    QTest::addColumn<QString>("user_dirs");
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("offered");
+    const QString dokumente = "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    QTest::newRow("the desktop's documents folder")
+        << dokumente << QStringList{"Dokumente", "Documents"} << "Dokumente";
+    QTest::newRow("the desktop's folder is missing")
+        << dokumente << QStringList{"Documents"} << "Documents";
+    QTest::newRow("no desktop folders") << QString() << QStringList{"Documents"} << "Documents";
+    QTest::newRow("first start, no folder yet") << dokumente << QStringList{} << "";
+}
+
+void WindowFilesTest::offersTheDocumentsFolderThatExists() {
+    QFETCH(QString, user_dirs);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, offered);
+    TempFolder home;
+    ScopedEnv home_env("HOME", QByteArray::fromStdString(home.path()));
+    ScopedEnv config_env("XDG_CONFIG_HOME", QByteArray::fromStdString(home.file(".config")));
+    fs::create_directory(home.file(".config"));
+    if (!user_dirs.isEmpty())
+        fixtures::write_bytes(home.file(".config/user-dirs.dirs"), user_dirs.toStdString());
+    for (const QString& folder : folders)
+        fs::create_directory(home.file(folder.toStdString()));
+
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    const QString expected =
+        offered.isEmpty() ? qpath(home.path()) : qpath(home.file(offered.toStdString()));
+    QCOMPARE(window.folder->text(), expected);
+
+    // A new user's first merge goes there, without asking for a folder.
+    window.show();
+    ModalDriver driver;
+    window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf")});
+    QVERIFY(wait_idle(window));
+    window.start_merge();
+    QVERIFY(wait_idle(window));
+    QVERIFY(driver.seen.isEmpty());
+    QVERIFY(window.success_dialog);
+    QVERIFY(fs::exists(fs::path(expected.toStdString()) / window.filename->text().toStdString()));
+    window.success_dialog->reject();
 }
 
 QTEST_MAIN(WindowFilesTest)

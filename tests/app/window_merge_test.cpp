@@ -61,6 +61,8 @@ private Q_SLOTS:
     void refusesAMissingFolderAndABadFilename();
     void aFailedMergeKeepsTheEarlierSuccessInTheTooltip();
     void aPickedNameTakenBeforeTheCommitMovesOnATypedOneFails();
+    void writesThroughALinkThatPointsNowhere();
+    void refusesANameTooLongForTheFileSystem();
 };
 
 void WindowMergeTest::suggestionFollowsTheNameTextUntilTheFilenameIsEdited() {
@@ -358,6 +360,57 @@ void WindowMergeTest::aPickedNameTakenBeforeTheCommitMovesOnATypedOneFails() {
         }
         QCOMPARE(fixtures::read_bytes(temp.file("taken.pdf")), "someone else's");
     }
+}
+
+void WindowMergeTest::writesThroughALinkThatPointsNowhere() {
+    TempFolder temp;
+    fs::create_directory(temp.file("out"));
+    fs::create_symlink("target.pdf", temp.file("out/merged.pdf"));
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.file("out")));
+    Window window(settings.get());
+    window.show();
+    ModalDriver driver;
+    window.add_paths({make_pdf(temp, "a.pdf", "A"), make_pdf(temp, "b.pdf", "B")});
+    QVERIFY(wait_idle(window));
+    window.filename->setText("merged.pdf");
+    window.filename_edited = true;
+
+    // The name is free (the link leads nowhere), so the merge writes the link's target.
+    window.start_merge();
+    QCOMPARE(window.worker->destination, qpath(temp.file("out/merged.pdf")));
+    QVERIFY(wait_idle(window));
+    QVERIFY(driver.seen.isEmpty());
+    QCOMPARE(fixtures::page_texts(temp.file("out/target.pdf")),
+             std::vector<std::string>({"A-1", "B-1"}));
+    QVERIFY(fs::is_symlink(temp.file("out/merged.pdf")));
+    QVERIFY(label_texts(window.success_dialog).contains("target.pdf"));
+}
+
+void WindowMergeTest::refusesANameTooLongForTheFileSystem() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.path()));
+    Window window(settings.get());
+    window.show();
+    ModalDriver driver;
+    window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf")});
+    QVERIFY(wait_idle(window));
+    // 150 Japanese characters: 450 bytes of UTF-8, where Linux takes 255 in a name.
+    window.filename->setText(QString(150, QChar(0x3042)));
+    window.filename_edited = true;
+    window.start_merge();
+    QCOMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen[0].title, QString("Check the filename"));
+    QCOMPARE(driver.seen[0].text, QString(tandrel::FILE_SYSTEM_LENGTH_MESSAGE));
+    QVERIFY(window.worker.isNull());
+
+    // A name of the same script that fits is merged.
+    window.filename->setText(QString(80, QChar(0x3042)));
+    window.start_merge();
+    QVERIFY(wait_idle(window));
+    QCOMPARE(driver.seen.size(), 1);
+    QVERIFY(fs::exists(temp.file(QString(80, QChar(0x3042)).toStdString() + ".pdf")));
 }
 
 QTEST_MAIN(WindowMergeTest)

@@ -1,0 +1,66 @@
+// The window on a laptop screen at the scaling it ships with (the screen and the scale come
+// from the test's environment): all of it within the screen, MERGE FILES in view.
+#include "app/file_list.h"
+#include "app/window.h"
+#include "app_fixtures.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+// The rectangle of `widget` on the screen, in the screen's logical coordinates.
+QRect global_rect(const QWidget* widget) {
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+
+} // namespace
+
+class WindowScreenTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fitsTheAvailableScreenArea();
+};
+
+void WindowScreenTest::fitsTheAvailableScreenArea() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf"), make_pdf(temp, "c.pdf")});
+    QVERIFY(wait_idle(window));
+    QTest::qWait(50); // the layout settles on the new rows
+
+    const QRect screen = window.screen()->availableGeometry();
+    qInfo() << "screen" << screen << "scale" << qgetenv("QT_SCALE_FACTOR") << "window"
+            << window.frameGeometry();
+    QVERIFY(screen.contains(window.frameGeometry()));
+    QVERIFY(screen.contains(global_rect(window.merge)));
+    QVERIFY(window.merge->isVisible());
+    QVERIFY(window.rect().contains(
+        QRect(window.merge->mapTo(&window, QPoint(0, 0)), window.merge->size())));
+
+    // Where the cards cannot all be shown, the list has given up its height first, and what
+    // is out of view comes into view when the keyboard reaches it.
+    auto* scroller = window.findChild<QScrollArea*>();
+    QVERIFY(scroller);
+    if (scroller->verticalScrollBar()->maximum() > 0)
+        QCOMPARE(window.files->height(), window.files->minimumHeight());
+    const QRect view = global_rect(scroller->viewport());
+    for (QWidget* widget : std::initializer_list<QWidget*>{window.about, window.add,
+                                                           window.filename, window.reset_name}) {
+        widget->setFocus(Qt::TabFocusReason);
+        QVERIFY2(view.contains(global_rect(widget)), widget->metaObject()->className());
+    }
+}
+
+QTEST_MAIN(WindowScreenTest)
+#include "window_screen_test.moc"
