@@ -1,6 +1,8 @@
 // Takes the README's pictures from the real program: the main window with a few files and
-// the completion dialog after a real merge.
-// Usage: screenshots OUTPUT-FOLDER   (run with QT_QPA_PLATFORM=offscreen)
+// the completion dialog after a real merge. At a scaling other than 100 % (QT_SCALE_FACTOR)
+// the names end in the percentage, "main-window-150.png".
+// Usage: screenshots OUTPUT-FOLDER   (run with QT_QPA_PLATFORM=offscreen; a laptop screen:
+//        QT_QPA_PLATFORM=offscreen:configfile=tests/app/screens/laptop-1920x1080.json)
 #include "app/file_list.h"
 #include "app/fonts.h"
 #include "app/style.h"
@@ -39,17 +41,20 @@ int main(int argc, char** argv) {
 
     Window window(&settings);
     window.show();
+    const qreal scale = window.devicePixelRatioF();
+    const QString suffix =
+        qFuzzyCompare(scale, 1.0) ? QString() : QStringLiteral("-%1").arg(qRound(scale * 100));
     window.add_paths(files);
     if (!QTest::qWaitFor([&] { return window.worker.isNull(); }, 20000))
         return 1;
     window.files->setCurrentRow(1);
     QTest::qWait(100);
-    bool ok = window.grab().save(out + "/main-window.png");
+    bool ok = window.grab().save(out + "/main-window" + suffix + ".png");
 
     window.start_merge();
     if (!QTest::qWaitFor([&] { return window.worker.isNull() && window.success_dialog; }, 20000))
         return 1;
     QTest::qWait(100);
-    ok = ok && window.success_dialog->grab().save(out + "/completion-dialog.png");
+    ok = ok && window.success_dialog->grab().save(out + "/completion-dialog" + suffix + ".png");
     return ok ? 0 : 1;
 }
