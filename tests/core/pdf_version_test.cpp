@@ -9,19 +9,35 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <cstdio>
-#include <regex>
 #include <stdexcept>
+#include <string_view>
 
 using namespace tandrel;
 
 namespace {
 
-// How qpdf 11.3 reads the version text: the pattern it searches for, then the two numbers.
+// How qpdf 11.3 reads the version text: it searches for
+// "^[[:space:]]*([0-9]+)\\.([0-9]+)" and reads the two numbers. Written out by hand because
+// <regex> trips GCC 12's -Wmaybe-uninitialized in optimised sanitizer builds.
 PDFVersion qpdf_reading(const std::string& text) {
-    std::smatch match;
-    if (std::regex_search(text, match, std::regex("^[[:space:]]*([0-9]+)\\.([0-9]+)")))
-        return PDFVersion(std::stoi(match[1].str()), std::stoi(match[2].str()), 0);
-    return PDFVersion(1, 3, 0);
+    const auto digits_from = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        return end;
+    };
+    std::size_t at = 0;
+    while (at < text.size() &&
+           std::string_view(" \t\n\v\f\r").find(text[at]) != std::string_view::npos)
+        ++at;
+    const std::size_t major_end = digits_from(at);
+    if (major_end == at || major_end >= text.size() || text[major_end] != '.')
+        return PDFVersion(1, 3, 0);
+    const std::size_t minor_end = digits_from(major_end + 1);
+    if (minor_end == major_end + 1)
+        return PDFVersion(1, 3, 0);
+    return PDFVersion(std::stoi(text.substr(at, major_end - at)),
+                      std::stoi(text.substr(major_end + 1, minor_end - major_end - 1)), 0);
 }
 
 std::string shown(const PDFVersion& version) {
