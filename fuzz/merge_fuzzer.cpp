@@ -44,7 +44,11 @@ struct Workspace {
     }
     static void write(const std::string& path, const void* data, std::size_t size) {
         FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(data, 1, size, file);
+        if (file == nullptr)
+            std::abort();
+        // An empty input comes with no data at all.
+        if (size > 0)
+            std::fwrite(data, 1, size, file);
         std::fclose(file);
     }
 };

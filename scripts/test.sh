@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, then builds with warnings as errors, checks the C++ layout and runs
-# every test in build/ (the Windows compile check among them).
+# every test in build/ (the Windows compile check among them), then again under the sanitizers
+# in build-asan/.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
@@ -8,6 +9,15 @@ export QT_QPA_PLATFORM=offscreen
 "$here/scripts/setup.sh" "$here/build" -DTANDREL_WERROR=ON
 "$here/scripts/check-format.sh"
 (cd "$here/build" && ctest --output-on-failure -j "$(nproc)")
+
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer. The checks of data
+# files and of the Windows compile run no code of ours, so the plain build's run covers them.
+cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDREL_WERROR=ON \
+    -DTANDREL_SANITIZE=ON >/dev/null
+cmake --build "$here/build-asan" -j "$(nproc)"
+export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
+(cd "$here/build-asan" && ctest --output-on-failure -j "$(nproc)" \
+    -E '^(windows_compile|desktop_files_valid|data_files_carry_the_version)$')
 
 # Installing the Debian package changes the system, so only CI (or whoever asks) does it.
 if [ "${CI:-}" = "true" ] || [ "${TANDREL_PACKAGE_TEST:-}" = "1" ]; then
