@@ -1,5 +1,6 @@
 #include "app_fixtures.h"
 
+#include "app/file_list.h"
 #include "app/window.h"
 #include "pdf_fixtures.h"
 
@@ -23,4 +24,11 @@ QString make_pdf(const TempFolder& folder, const QString& name, const QString& l
 
 QString qpath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QStringList row_texts(const Window& window) {
+    QStringList texts;
+    for (int row = 0; row < window.files->count(); ++row)
+        texts.append(window.files->item(row)->text());
+    return texts;
 }

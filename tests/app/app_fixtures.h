@@ -21,3 +21,6 @@ QString make_pdf(const TempFolder& folder, const QString& name, const QString& l
                  int pages = 1);
 
 QString qpath(const std::string& path);
+
+// The texts of the list's rows, top first.
+QStringList row_texts(const Window& window);

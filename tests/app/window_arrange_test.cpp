@@ -9,17 +9,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-namespace {
-
-QStringList row_texts(const Window& window) {
-    QStringList texts;
-    for (int row = 0; row < window.files->count(); ++row)
-        texts.append(window.files->item(row)->text());
-    return texts;
-}
-
-} // namespace
-
 class WindowArrangeTest : public QObject {
     Q_OBJECT
 

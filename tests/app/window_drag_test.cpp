@@ -19,13 +19,6 @@
 
 namespace {
 
-QStringList row_texts(const Window& window) {
-    QStringList texts;
-    for (int row = 0; row < window.files->count(); ++row)
-        texts.append(window.files->item(row)->text());
-    return texts;
-}
-
 QStringList path_names(const Window& window) {
     QStringList names;
     for (const QString& path : window.paths())

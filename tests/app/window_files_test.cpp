@@ -35,13 +35,6 @@ namespace {
 const QString READY = QStringLiteral("Ready. Arrange your PDFs, then merge.");
 const QString START = QStringLiteral("Add at least 2 PDFs to get started.");
 
-QStringList row_texts(const Window& window) {
-    QStringList texts;
-    for (int row = 0; row < window.files->count(); ++row)
-        texts.append(window.files->item(row)->text());
-    return texts;
-}
-
 // Sends a drag-enter and a drop of `urls` to `target`; returns whether the drop was accepted.
 bool drop_urls(QWidget* target, const QList<QUrl>& urls) {
     QMimeData mime;

@@ -50,24 +50,6 @@ Run run_merge(const std::vector<std::string>& args, const std::string& shell_set
     return run;
 }
 
-// A one-page PDF carrying `mib` MiB of noise, stored uncompressed: the merger compresses it
-// while writing, which keeps it busy writing for a good while.
-void write_slow_to_merge_pdf(const std::string& path, int mib) {
-    QPDF pdf;
-    pdf.emptyPDF();
-    std::mt19937 random(11);
-    std::string noise(static_cast<std::size_t>(mib) << 20, '\0');
-    for (char& c : noise)
-        c = static_cast<char>(random());
-    auto page = pdf.makeIndirectObject(
-        QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 612 792] >>"));
-    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, noise));
-    pdf.addPage(page, false);
-    QPDFWriter writer(pdf, path.c_str());
-    writer.setCompressStreams(false);
-    writer.write();
-}
-
 // Starts the merger with `args`, `ignored` ignored as by nohup and its output discarded.
 pid_t start_merge(const std::vector<std::string>& args, int ignored) {
     const pid_t child = ::fork();
@@ -189,8 +171,8 @@ TEST(CommandLineMerger, MergesMoreInputsThanTheOpenFileLimit) {
 
 TEST(CommandLineMerger, AnInterruptedMergeRemovesItsTemporaryFile) {
     TempFolder temp;
-    write_slow_to_merge_pdf(temp.file("a.pdf"), 8);
-    write_slow_to_merge_pdf(temp.file("b.pdf"), 8);
+    fixtures::write_noise_pdf(temp.file("a.pdf"), 8, 11);
+    fixtures::write_noise_pdf(temp.file("b.pdf"), 8, 11);
     const struct {
         int signal;
         bool ignored; // started as by nohup: the signal changes nothing

@@ -46,23 +46,6 @@ private:
     bool mounted_ = false;
 };
 
-// A source too large for a small disk: its page carries 3 MiB that do not compress.
-void write_incompressible_pdf(const std::string& path) {
-    QPDF pdf;
-    pdf.emptyPDF();
-    std::mt19937 random(7);
-    std::string noise(3 << 20, '\0');
-    for (char& c : noise)
-        c = static_cast<char>(random());
-    auto page = pdf.makeIndirectObject(
-        QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 612 792] >>"));
-    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, noise));
-    pdf.addPage(page, false);
-    QPDFWriter writer(pdf, path.c_str());
-    writer.setCompressStreams(false);
-    writer.write();
-}
-
 // The exit status of the command-line merger run by the shell with `args`, or -1 when it
 // did not exit by itself (an abort, say).
 int merger_status(const std::string& args) {
@@ -106,7 +89,8 @@ TEST(MountedFaults, AFullDiskFailsTheMergeAndLeavesNothing) {
     Mount mount(disk, "mount -t tmpfs -o size=2m tmpfs '" + disk + "'", "umount -l '" + disk + "'");
     if (!mount.mounted())
         GTEST_SKIP() << "needs root to mount a small tmpfs";
-    write_incompressible_pdf(temp.file("big.pdf"));
+    // Too large for the small disk: 3 MiB that do not compress.
+    fixtures::write_noise_pdf(temp.file("big.pdf"), 3, 7);
     fixtures::write_pdf(temp.file("a.pdf"), {});
     const auto big = fixtures::read_bytes(temp.file("big.pdf"));
 

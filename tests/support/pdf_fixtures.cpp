@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -599,6 +600,22 @@ void write_bytes(const std::string& path, const std::string& bytes) {
     out << bytes;
     if (!out)
         throw std::runtime_error("cannot write " + path);
+}
+
+void write_noise_pdf(const std::string& path, int mib, unsigned seed) {
+    QPDF pdf;
+    pdf.emptyPDF();
+    std::mt19937 random(seed);
+    std::string noise(static_cast<std::size_t>(mib) << 20, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    auto page = pdf.makeIndirectObject(
+        QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 612 792] >>"));
+    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, noise));
+    pdf.addPage(page, false);
+    QPDFWriter writer(pdf, path.c_str());
+    writer.setCompressStreams(false);
+    writer.write();
 }
 
 } // namespace fixtures

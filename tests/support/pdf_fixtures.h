@@ -93,6 +93,10 @@ std::vector<std::string> outline_problems(const std::string& path);
 std::string info_entry(const std::string& path, const std::string& key);
 
 // Reads a whole file.
+// A one-page PDF whose content stream is `mib` MiB of noise from `seed`, stored uncompressed.
+// It does not compress, and a merge spends a good while compressing it while writing.
+void write_noise_pdf(const std::string& path, int mib, unsigned seed);
+
 std::string read_bytes(const std::string& path);
 
 void write_bytes(const std::string& path, const std::string& bytes);
