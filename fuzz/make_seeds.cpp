@@ -1,6 +1,8 @@
 // Writes the fuzzer's seed corpus: the test fixtures, plain and odd, with links, actions,
-// outlines, named destinations and forms, and the inputs that crashed the merge once.
-// Usage: make_seeds FOLDER
+// outlines, named destinations and forms. Inputs that crashed the merge once but are too big to
+// fuzz from (one merge takes a second and mutating megabytes finds little) go to a folder of
+// their own, which the replay test runs and libFuzzer is not given.
+// Usage: make_seeds SEED_FOLDER DEEP_FOLDER
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 
@@ -11,10 +13,12 @@ using fixtures::ChainFrom;
 using fixtures::Field;
 
 int main(int argc, char** argv) {
-    if (argc != 2)
+    if (argc != 3)
         return 2;
     const std::string folder = argv[1];
+    const std::string deep_folder = argv[2];
     std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(deep_folder);
     int n = 0;
     const auto next = [&] { return folder + "/seed-" + std::to_string(n++) + ".pdf"; };
     fixtures::write_pdf(next(), {.label = "S", .pages = 2, .link_first_to_last = true});
@@ -38,7 +42,7 @@ int main(int argc, char** argv) {
             odd.write(next());
     }
     // Crashed the merge by recursion once: a link starting a chain of 30,000 GoTo actions.
-    fixtures::write_action_chain_pdf(folder + "/crash-goto-chain.pdf", 30000, ChainFrom::LinkAction,
-                                     false);
+    fixtures::write_action_chain_pdf(deep_folder + "/crash-goto-chain.pdf", 30000,
+                                     ChainFrom::LinkAction, false);
     return 0;
 }
