@@ -5,7 +5,9 @@
 #include "core/large_stack.h"
 #include "core/merge.h"
 #include "core/open_file_limit.h"
+#include "core/refused.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -54,19 +56,37 @@ int run(const std::vector<std::string>& args) {
     const std::string output = args[first];
     const std::vector<std::string> inputs(args.begin() + static_cast<long>(first) + 1, args.end());
     bool refused = false;
+    // The window checks each file as it is added and lists every refusal; the merge stops at
+    // the first. Reading every input twice, once to check and once to merge, made up a fifth
+    // of a merge of many small files. So the full check, which opens every input, runs only
+    // when the part that reads nothing fails or when the merge refuses: then it lists the
+    // same refusals the window would have, and the merge's own message stands when it finds
+    // none. Fewer than two inputs are left to the merge, which says how many are needed.
+    const auto report_refusals = [&] {
+        const auto checked = tandrel::check_files(inputs);
+        for (const auto& line : checked.errors)
+            std::fprintf(stderr, "tandrel-merge: %s\n", line.c_str());
+        return !checked.errors.empty();
+    };
     try {
         // On a large stack, as in the window: qpdf recurses once per nested object.
         tandrel::run_with_large_stack([&] {
-            // The same checks as the window's before anything is read for the merge. Fewer
-            // than two inputs are left to the merge, which says how many are needed.
-            if (inputs.size() >= 2) {
-                const auto checked = tandrel::check_files(inputs);
-                for (const auto& line : checked.errors)
-                    std::fprintf(stderr, "tandrel-merge: %s\n", line.c_str());
-                refused = !checked.errors.empty();
+            const bool may_merge = inputs.size() < 2 || std::all_of(inputs.begin(), inputs.end(),
+                                                                    tandrel::has_pdf_name_and_kind);
+            if (!may_merge) {
+                refused = report_refusals();
+                if (refused)
+                    return;
             }
-            if (!refused)
+            try {
                 tandrel::merge_pdfs(inputs, output);
+            } catch (const tandrel::RefusedInput&) {
+                if (inputs.size() >= 2 && report_refusals()) {
+                    refused = true;
+                    return;
+                }
+                throw;
+            }
         });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tandrel-merge: %s\n", error.what());

@@ -44,6 +44,11 @@ bool is_regular_file(const std::string& path, struct stat& info) {
 
 } // namespace
 
+bool has_pdf_name_and_kind(const std::string& path) {
+    struct stat info {};
+    return has_pdf_extension(path) && is_regular_file(path, info);
+}
+
 FileRecord check_file(const std::string& path) {
     struct stat info {};
     if (!has_pdf_extension(path) || !is_regular_file(path, info))

@@ -20,6 +20,9 @@ struct CheckResult {
 // "1.5 MB" from 1 MiB up, otherwise whole kibibytes rounded down and at least "1 KB".
 std::string size_text(std::uintmax_t bytes);
 
+// The part of check_file that reads nothing: a regular file whose name ends in ".pdf".
+bool has_pdf_name_and_kind(const std::string& path);
+
 // Decides whether one candidate can be listed. Throws with the user-facing message if not.
 FileRecord check_file(const std::string& path);
 

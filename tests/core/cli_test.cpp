@@ -1,3 +1,4 @@
+#include "core/file_check.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
@@ -120,6 +121,34 @@ TEST(CommandLineMerger, ReportsRefusalsAndUsage) {
         EXPECT_NE(run.output.find(c.output_contains), std::string::npos) << run.output;
     }
     EXPECT_EQ(temp.names(), std::vector<std::string>{"a.pdf"});
+}
+
+// Inputs that only reading tells apart from good ones, among good ones: every one is named,
+// exactly as the window's check names it, not only the first that the merge meets.
+TEST(CommandLineMerger, NamesEveryRefusedInputAsTheWindowDoes) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_pdf(temp.file("locked.pdf"),
+                        {.encryption = fixtures::Encryption::Aes256, .user_password = "pw"});
+    fixtures::write_bytes(temp.file("notes.pdf"), "just some text\n");
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
+    fixtures::write_bytes(temp.file("empty.pdf"), "");
+    const std::vector<std::string> inputs{temp.file("a.pdf"), temp.file("locked.pdf"),
+                                          temp.file("notes.pdf"), temp.file("b.pdf"),
+                                          temp.file("empty.pdf")};
+    const auto checked = tandrel::check_files(inputs);
+    ASSERT_EQ(checked.errors.size(), 3u);
+    std::string expected;
+    for (const auto& line : checked.errors)
+        expected += "tandrel-merge: " + line + "\n";
+
+    std::vector<std::string> args{temp.file("out.pdf")};
+    args.insert(args.end(), inputs.begin(), inputs.end());
+    const auto run = run_merge(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, expected);
+    EXPECT_EQ(temp.names(),
+              (std::vector<std::string>{"a.pdf", "b.pdf", "empty.pdf", "locked.pdf", "notes.pdf"}));
 }
 
 TEST(CommandLineMerger, AFileSizeLimitReachedWhileWritingFailsCleanly) {
