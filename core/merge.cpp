@@ -12,6 +12,7 @@
 #include "core/refused.h"
 #include "core/source_file.h"
 #include "core/source_identity.h"
+#include "core/stream_copies.h"
 #include "core/written_pages.h"
 
 #include <qpdf/QPDF.hh>
@@ -33,6 +34,7 @@ struct OpenedSource {
     std::string path;
     FileIdentity identity;
     std::shared_ptr<SourceFile> input;
+    bool encrypted = false;
 };
 
 void refuse_unmergeable(const std::vector<std::string>& paths,
@@ -151,6 +153,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         try {
             OpenedSource source{path, identify_file(path), std::make_shared<SourceFile>(path)};
             auto pdf = read_pdf(source.input);
+            source.encrypted = pdf->isEncrypted();
             PDFVersion source_version = pdf_version_of(*pdf);
             if (version < source_version)
                 version = source_version;
@@ -174,6 +177,13 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     }
 
     set_document_information(*output, path_stem(resolved_destination));
+    {
+        std::vector<CopiedSource> copied;
+        copied.reserve(sources.size());
+        for (const auto& source : sources)
+            copied.push_back({source.input, source.encrypted});
+        copy_streams_directly(*output, copied);
+    }
 
     temporary.emplace(resolved_destination);
     // Only what goes wrong while writing counts below; earlier warnings were about the

@@ -105,8 +105,44 @@ std::size_t SourceFile::read_at(int fd, char* out, std::size_t length, qpdf_offs
     }
 }
 
+void SourceFile::survey(Span* span, bool counted) {
+    survey_ = span;
+    survey_counted_ = counted;
+}
+
+std::size_t SourceFile::read_span(char* out, std::size_t length, qpdf_offset_t offset) {
+    const int fd = open_file();
+    std::size_t done = 0;
+    while (done < length) {
+        const std::size_t got =
+            read_at(fd, out + done, length - done, offset + static_cast<qpdf_offset_t>(done));
+        if (got == 0)
+            break;
+        done += got;
+    }
+    if (released_)
+        close_file();
+    return done;
+}
+
 size_t SourceFile::read(char* out, size_t length) {
     last_offset = position_;
+    if (survey_) {
+        if (!survey_counted_ || position_ >= size_)
+            return 0;
+        if (!survey_->file) {
+            survey_->file = this;
+            survey_->offset = position_;
+        } else if (survey_->file != this ||
+                   survey_->offset + static_cast<qpdf_offset_t>(survey_->length) != position_) {
+            survey_->in_one_piece = false;
+        }
+        const auto noted = static_cast<std::size_t>(
+            std::min<qpdf_offset_t>(static_cast<qpdf_offset_t>(length), size_ - position_));
+        survey_->length += noted;
+        position_ += static_cast<qpdf_offset_t>(noted);
+        return noted;
+    }
     const int fd = open_file();
     std::size_t done = 0;
     if (released_) {

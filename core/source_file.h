@@ -26,12 +26,34 @@ namespace tandrel {
 // about once the output is written.
 class SourceFile : public InputSource {
 public:
+    // Where qpdf reads one stream's data, learnt without reading it (see survey()).
+    struct Span {
+        const SourceFile* file = nullptr;
+        qpdf_offset_t offset = 0;
+        std::size_t length = 0;
+        bool in_one_piece = true; // one run of reads, each going on where the last stopped
+    };
+
     explicit SourceFile(std::string path);
     ~SourceFile() override;
     SourceFile(const SourceFile&) = delete;
     SourceFile& operator=(const SourceFile&) = delete;
 
     void release();
+
+    // While `span` is set, reads read nothing: they note in it where they are and answer
+    // with their full length up to the end of the file, or with nothing when `counted` is
+    // false. qpdf then walks through a stream's data as it would when writing it, and the
+    // span tells where that data lies. Pass nullptr to read again.
+    void survey(Span* span, bool counted);
+
+    // Reads up to `length` bytes at `offset` straight into `out`, past the read window and
+    // without moving the position: for copying stream data. Fewer only at the end of the
+    // file. Failures count as failure() does.
+    std::size_t read_span(char* out, std::size_t length, qpdf_offset_t offset);
+
+    // The size found when the file was first opened, -1 before.
+    qpdf_offset_t file_size() const { return size_; }
 
     // The OS's message for the first open or read that failed, or "" while none has.
     const std::string& failure() const { return failure_; }
@@ -62,6 +84,8 @@ private:
     std::vector<char> window_;
     qpdf_offset_t window_start_ = 0;
     std::size_t window_length_ = 0;
+    Span* survey_ = nullptr;
+    bool survey_counted_ = false;
 };
 
 } // namespace tandrel

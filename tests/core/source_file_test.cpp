@@ -55,6 +55,13 @@ TEST(SourceFileReads, GiveTheFilesBytesWhereverQpdfReads) {
                     offset < size ? bytes.substr(offset, length) : std::string();
                 ASSERT_EQ(read_at(file, static_cast<qpdf_offset_t>(offset), length), expected)
                     << "offset " << offset << " length " << length;
+                // The stream copier's reads, which leave the position alone.
+                const qpdf_offset_t position = file.tell();
+                std::string span(length, '\0');
+                span.resize(
+                    file.read_span(span.data(), length, static_cast<qpdf_offset_t>(offset)));
+                ASSERT_EQ(span, expected) << "span at " << offset << " length " << length;
+                ASSERT_EQ(file.tell(), position);
             }
             EXPECT_EQ(read_at(file, static_cast<qpdf_offset_t>(size), 10), "");
         }

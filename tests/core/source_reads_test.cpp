@@ -4,6 +4,7 @@
 #include "core/file_check.h"
 #include "core/merge.h"
 #include "core/open_file_limit.h"
+#include "image_pdfs.h"
 #include "merge_outcome.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
@@ -34,29 +35,37 @@ protected:
 } // namespace
 
 TEST_F(SourceReads, RunningOutOfDescriptorsWhileWritingFailsTheMergeNamingTheSource) {
-    const auto outcome = run_in_child(
-        [&] {
-            // Leave room for exactly one more descriptor: each source can be opened on its
-            // own while it is appended, but once the output file holds that room, reading
-            // the sources' stream data for the output finds none.
-            const int lowest_free = ::dup(0);
-            ::close(lowest_free);
-            struct rlimit limit {};
-            ::getrlimit(RLIMIT_NOFILE, &limit);
-            limit.rlim_cur = static_cast<rlim_t>(lowest_free + 1);
-            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
-                return std::string("setrlimit failed");
-            bool appended = false;
-            const auto message = merge_error(sources(), temp.file("out.pdf"), [&](int percent) {
-                appended = appended || percent >= 90;
-            });
-            return message + (appended ? " | after appending" : " | while appending");
-        },
-        60);
-    ASSERT_FALSE(outcome.timed_out);
-    ASSERT_EQ(outcome.signal, 0);
-    EXPECT_EQ(outcome.text, "a.pdf: Too many open files | after appending");
-    EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf"}));
+    // Small streams come through qpdf's own copy, large ones past it.
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large streams" : "small streams");
+        if (large) {
+            for (const char* name : {"a.pdf", "b.pdf", "c.pdf"})
+                fixtures::write_large_flate_pdf(temp.file(name), static_cast<unsigned>(name[0]));
+        }
+        const auto outcome = run_in_child(
+            [&] {
+                // Leave room for exactly one more descriptor: each source can be opened on
+                // its own while it is appended, but once the output file holds that room,
+                // reading the sources' stream data for the output finds none.
+                const int lowest_free = ::dup(0);
+                ::close(lowest_free);
+                struct rlimit limit {};
+                ::getrlimit(RLIMIT_NOFILE, &limit);
+                limit.rlim_cur = static_cast<rlim_t>(lowest_free + 1);
+                if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+                    return std::string("setrlimit failed");
+                bool appended = false;
+                const auto message = merge_error(sources(), temp.file("out.pdf"), [&](int percent) {
+                    appended = appended || percent >= 90;
+                });
+                return message + (appended ? " | after appending" : " | while appending");
+            },
+            60);
+        ASSERT_FALSE(outcome.timed_out);
+        ASSERT_EQ(outcome.signal, 0);
+        EXPECT_EQ(outcome.text, "a.pdf: Too many open files | after appending");
+        EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf"}));
+    }
 }
 
 TEST_F(SourceReads, ASourceCutShortOrReplacedBeforeTheWriteFailsTheMerge) {

@@ -1,0 +1,83 @@
+// Large stream data is copied from the sources to the output past qpdf's own stream copy.
+// Whatever way a stream takes, the output must hold the source's data, as qpdf would have
+// written it.
+#include "core/merge.h"
+#include "image_pdfs.h"
+#include "merge_outcome.h"
+#include "pdf_fixtures.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+using namespace tandrel;
+
+namespace {
+
+struct PageStream {
+    std::string filter;  // "" when there is none
+    std::string raw;     // as stored, decrypted
+    std::string decoded; // "" when qpdf cannot decode it
+};
+
+// The stream that makes each page: its image, or its content stream when it draws none.
+std::vector<PageStream> page_streams(const std::string& path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    std::vector<PageStream> streams;
+    for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        auto object = page.getObjectHandle();
+        auto stream = object.getKey("/Contents");
+        if (object.hasKey("/Resources"))
+            stream = object.getKey("/Resources").getKey("/XObject").getKey("/Im1");
+        PageStream out;
+        auto filter = stream.getDict().getKey("/Filter");
+        out.filter = filter.isName() ? filter.getName() : "";
+        const auto raw = stream.getRawStreamData();
+        out.raw.assign(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize());
+        if (out.filter != "/DCTDecode") {
+            auto decoded = stream.getStreamData(qpdf_dl_generalized);
+            out.decoded.assign(reinterpret_cast<const char*>(decoded->getBuffer()),
+                               decoded->getSize());
+        }
+        streams.push_back(out);
+    }
+    EXPECT_TRUE(pdf.getWarnings().empty()) << path;
+    return streams;
+}
+
+} // namespace
+
+TEST(StreamCopies, TheOutputHoldsEverySourcesStreamsAsQpdfWritesThem) {
+    TempFolder temp;
+    fixtures::write_image_pdf(temp.file("a.pdf"), 1);
+    fixtures::write_image_pdf(temp.file("rc4.pdf"), 2, fixtures::Locked::Rc4);
+    fixtures::write_image_pdf(temp.file("aes.pdf"), 3, fixtures::Locked::Aes256);
+    fixtures::write_image_pdf(temp.file("b.pdf"), 4);
+    const std::vector<std::string> sources{temp.file("a.pdf"), temp.file("rc4.pdf"),
+                                           temp.file("aes.pdf"), temp.file("b.pdf")};
+    ASSERT_EQ(merge_error(sources, temp.file("out.pdf")), "");
+
+    const auto written = page_streams(temp.file("out.pdf"));
+    std::size_t page = 0;
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source);
+        const auto expected = page_streams(source);
+        ASSERT_EQ(expected.size(), 5u);
+        for (std::size_t k = 0; k < expected.size(); ++k, ++page) {
+            SCOPED_TRACE(k);
+            ASSERT_LT(page, written.size());
+            if (expected[k].filter.empty()) {
+                // Compressed on the way, the data unchanged.
+                EXPECT_EQ(written[page].filter, "/FlateDecode");
+                EXPECT_EQ(written[page].decoded, expected[k].decoded);
+            } else {
+                EXPECT_EQ(written[page].filter, expected[k].filter);
+                EXPECT_EQ(written[page].raw, expected[k].raw);
+            }
+        }
+    }
+    EXPECT_EQ(page, written.size());
+}

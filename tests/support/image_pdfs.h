@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace fixtures {
+
+enum class Locked { No, Rc4, Aes256 };
+
+// One page per kind of stream qpdf's writer meets, each drawing one image or holding a
+// content stream: a large and a small JPEG (not decoded by qpdf), large Flate data (kept as
+// it is), a large image without a filter (compressed on the way) and a large content stream
+// without one. The JPEG bytes are noise from `seed`: qpdf never decodes them. Locked files
+// open without a password.
+void write_image_pdf(const std::string& path, unsigned seed, Locked locked = Locked::No);
+
+// A one-page PDF whose only stream is its content stream: 200 KB of noise from `seed`, as
+// Flate data that qpdf writes as it is. (Viewers show an error on the page.)
+void write_large_flate_pdf(const std::string& path, unsigned seed);
+
+} // namespace fixtures
