@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -79,7 +80,9 @@ int run(const std::vector<std::string>& args) {
                     return;
             }
             try {
-                tandrel::merge_pdfs(inputs, output);
+                tandrel::MergeOptions options;
+                options.leave_output_to_exit = true;
+                tandrel::merge_pdfs(inputs, output, {}, options);
             } catch (const tandrel::RefusedInput&) {
                 if (inputs.size() >= 2 && report_refusals()) {
                     refused = true;
@@ -92,7 +95,13 @@ int run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "tandrel-merge: %s\n", error.what());
         return 1;
     }
-    return refused ? 1 : 0;
+    if (refused)
+        return 1;
+    // The merge is written, synced and committed: end without destructors, which would
+    // free the output document that the merge left alone for this.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
 }
 
 } // namespace

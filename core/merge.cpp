@@ -207,7 +207,8 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     }
     refuse_incomplete_output(sources, output->getWarnings());
     sources.clear();
-    output.reset();
+    if (!options.leave_output_to_exit)
+        output.reset();
 
     const std::size_t written_pages = count_pages(temporary->path(), resolved_destination);
     if (written_pages != total_pages)
@@ -219,6 +220,8 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         temporary->commit(options.take_next_free_name ? TemporaryOutput::NameTaken::TakeNextFree
                                                       : TemporaryOutput::NameTaken::Fail);
     report(100);
+    if (options.leave_output_to_exit)
+        new std::shared_ptr<QPDF>(std::move(output)); // never freed, on purpose
     return saved_as;
 }
 

@@ -14,6 +14,10 @@ struct MergeOptions {
     // merge then saves under the next free name "<stem> (N).pdf" instead of failing, still
     // without replacing anything.
     bool take_next_free_name = false;
+    // Set by a caller that ends the process right after a successful merge without running
+    // destructors: the output document is then left to the exit instead of being freed
+    // object by object, which took 30 to 80 ms on two 125 MB sources.
+    bool leave_output_to_exit = false;
 };
 
 // Combines the PDFs at `paths`, in order, into a new file at `destination` and returns the
