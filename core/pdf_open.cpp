@@ -5,6 +5,7 @@
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFLogger.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFSystemError.hh>
 
@@ -36,7 +37,21 @@ bool is_password_failure(const QPDFExc& error) {
            error.getObject().find("encryption") != std::string::npos;
 }
 
+// setSuppressWarnings covers the warnings qpdf files under a document. A warning about an object
+// it cannot place in one (an inline field kid of the merged document, say) goes to the
+// process-wide logger's error stream instead, which would print it. Nothing of ours reads those.
+void keep_qpdf_off_the_console() {
+    static const bool quiet = [] {
+        const auto logger = QPDFLogger::defaultLogger();
+        logger->setWarn(logger->discard());
+        logger->setError(logger->discard());
+        return true;
+    }();
+    (void)quiet;
+}
+
 std::shared_ptr<QPDF> open_checked(const std::function<void(QPDF&)>& process) {
+    keep_qpdf_off_the_console();
     auto pdf = QPDF::create();
     pdf->setSuppressWarnings(true);
     try {

@@ -389,6 +389,19 @@ std::vector<OddPdf> odd_pdfs() {
                                form_page("4 0 R 2 0 R 3 0 R"), listed}));
          },
          true, 1});
+    // Field kids written inline rather than as objects of their own: qpdf skips them with a
+    // warning that, for objects of the merged document, it prints straight to the console.
+    cases.push_back(
+        {"field whose kid is a direct dictionary",
+         [](const std::string& p) {
+             write_bytes(
+                 p,
+                 hand_written({"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] >> >>",
+                               "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>",
+                               "<< /T (a) /Kids [ << /T (k) >> ] >>"}));
+         },
+         true, 1});
     cases.push_back({"3000 pages",
                      [](const std::string& p) { write_pdf(p, {.label = "M", .pages = 3000}); },
                      true, 3000});
