@@ -136,6 +136,10 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             progress(percent);
     };
 
+    // Above this many sources, the sources let go of their descriptors between reads, all
+    // but this many read last. Outlives the sources, which the output document may keep.
+    const std::size_t kept_open = sources_kept_open();
+    RecentlyRead recently_read(kept_open);
     // Declared first so that on failure the output document is closed before the
     // temporary file is removed.
     std::optional<TemporaryOutput> temporary;
@@ -146,7 +150,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     QPDFAcroFormDocumentHelper output_form(*output);
     PDFVersion version(1, 3);
     std::size_t total_pages = 0;
-    const bool keep_open = paths.size() <= sources_kept_open();
+    const bool keep_open = paths.size() <= kept_open;
 
     for (std::size_t k = 1; k <= paths.size(); ++k) {
         const std::string& path = paths[k - 1];
@@ -168,7 +172,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             // The copied objects read their stream data through the input source, not
             // through `pdf`, which can go now.
             if (!keep_open)
-                source.input->release();
+                source.input->release(&recently_read);
             sources.push_back(std::move(source));
         } catch (const std::exception& error) {
             throw RefusedInput(path_name(path) + ": " + clean_error_message(error));

@@ -21,7 +21,22 @@ namespace tandrel {
 
 SourceFile::SourceFile(std::string path) : path_(std::move(path)) {}
 
+void RecentlyRead::note(SourceFile& file) {
+    order_.remove(&file);
+    order_.push_front(&file);
+    if (order_.size() > capacity_) {
+        order_.back()->close_file();
+        order_.pop_back();
+    }
+}
+
+void RecentlyRead::forget(const SourceFile& file) {
+    order_.remove(const_cast<SourceFile*>(&file));
+}
+
 SourceFile::~SourceFile() {
+    if (recent_)
+        recent_->forget(*this);
     close_file();
 }
 
@@ -81,11 +96,20 @@ void SourceFile::close_file() {
     }
 }
 
-void SourceFile::release() {
+void SourceFile::release(RecentlyRead* recent) {
     released_ = true;
-    close_file();
+    recent_ = recent;
+    if (fd_ >= 0)
+        done_reading_released();
     std::vector<char>().swap(window_);
     window_length_ = 0;
+}
+
+void SourceFile::done_reading_released() {
+    if (recent_)
+        recent_->note(*this);
+    else
+        close_file();
 }
 
 std::size_t SourceFile::read_at(int fd, char* out, std::size_t length, qpdf_offset_t offset) {
@@ -121,7 +145,7 @@ std::size_t SourceFile::read_span(char* out, std::size_t length, qpdf_offset_t o
         done += got;
     }
     if (released_)
-        close_file();
+        done_reading_released();
     return done;
 }
 
@@ -153,7 +177,7 @@ size_t SourceFile::read(char* out, size_t length) {
             done += got;
             position_ += static_cast<qpdf_offset_t>(got);
         }
-        close_file();
+        done_reading_released();
         return done;
     }
 
@@ -201,7 +225,7 @@ void SourceFile::seek(qpdf_offset_t offset, int whence) {
         open_file();
         target = size_ + offset;
         if (released_)
-            close_file();
+            done_reading_released();
     }
     if (target < 0)
         throw std::runtime_error(path_ + ": seek before the start of the file");

@@ -2,10 +2,33 @@
 
 #include <qpdf/InputSource.hh>
 
+#include <cstddef>
+#include <list>
 #include <string>
 #include <vector>
 
 namespace tandrel {
+
+class SourceFile;
+
+// Released sources (see SourceFile::release) keep their descriptors while they are among the
+// few read most recently. The writer reads one source's streams after the other's, so each
+// is opened about once instead of once per stream, and descriptors stay bounded.
+class RecentlyRead {
+public:
+    explicit RecentlyRead(std::size_t capacity) : capacity_(capacity) {}
+    RecentlyRead(const RecentlyRead&) = delete;
+    RecentlyRead& operator=(const RecentlyRead&) = delete;
+
+    // `file` was just read: it goes first, and the least recently read beyond the capacity
+    // closes its descriptor.
+    void note(SourceFile& file);
+    void forget(const SourceFile& file);
+
+private:
+    std::size_t capacity_;
+    std::list<SourceFile*> order_; // the most recently read first
+};
 
 // qpdf's reader for a source file, with positioned reads through a read-ahead window.
 //
@@ -15,8 +38,9 @@ namespace tandrel {
 // stream copier from memory.
 //
 // A merge of thousands of files would run out of file descriptors if every source kept one
-// while the output is written; after release() the source opens its file for each read and
-// closes it again, without a window.
+// while the output is written; after release() the source opens its file when it is read
+// and closes it again, at once or, given a RecentlyRead, once others were read since.
+// Released sources read without a window.
 //
 // Only regular files are read: a FIFO would block the open and a device such as /dev/zero
 // behind a ".pdf" link would feed qpdf's header search forever.
@@ -39,7 +63,8 @@ public:
     SourceFile(const SourceFile&) = delete;
     SourceFile& operator=(const SourceFile&) = delete;
 
-    void release();
+    // `recent`, when given, must outlive this source.
+    void release(RecentlyRead* recent = nullptr);
 
     // While `span` is set, reads read nothing: they note in it where they are and answer
     // with their full length up to the end of the file, or with nothing when `counted` is
@@ -67,18 +92,21 @@ public:
     void unreadCh(char) override;
 
 private:
+    friend class RecentlyRead;
     static constexpr std::size_t WINDOW = 64 * 1024;
 
     int open_file();
     int open_regular_file();
     [[noreturn]] void fail(const std::string& operation);
     void close_file();
+    void done_reading_released();
     std::size_t read_at(int fd, char* out, std::size_t length, qpdf_offset_t offset);
 
     std::string path_;
     std::string failure_;
     int fd_ = -1;
     bool released_ = false;
+    RecentlyRead* recent_ = nullptr;
     qpdf_offset_t size_ = -1;
     qpdf_offset_t position_ = 0;
     std::vector<char> window_;

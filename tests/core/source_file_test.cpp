@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <random>
+#include <set>
 #include <unistd.h>
 
 using namespace tandrel;
@@ -25,6 +28,18 @@ std::string read_at(SourceFile& file, qpdf_offset_t offset, std::size_t length) 
     file.seek(offset, SEEK_SET);
     out.resize(file.read(out.data(), length));
     return out;
+}
+
+// The names of the files in `folder` that this process holds open, as the system lists them.
+std::set<std::string> open_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && target.parent_path() == folder)
+            names.insert(target.filename().string());
+    }
+    return names;
 }
 
 } // namespace
@@ -79,4 +94,42 @@ TEST(SourceFileReads, AFileThatShrankEndsTheReadsInsteadOfLooping) {
     EXPECT_EQ(read_at(file, 150000, 100), "");
     EXPECT_EQ(read_at(file, 199990, 100), "");
     EXPECT_EQ(read_at(file, 900, 200), bytes.substr(900, 100));
+}
+
+// Released sources hold descriptors only while they are among the most recently read, and
+// every read still gives the file's bytes.
+TEST(SourceFileReads, ReleasedFilesStayOpenOnlyWhileAmongTheMostRecentlyRead) {
+    TempFolder temp;
+    RecentlyRead recent(2);
+    std::vector<std::unique_ptr<SourceFile>> files;
+    std::vector<std::string> contents;
+    for (int k = 0; k < 4; ++k) {
+        const std::string name = std::to_string(k) + ".pdf";
+        contents.push_back(pattern_bytes(1000 + static_cast<std::size_t>(k)));
+        fixtures::write_bytes(temp.file(name), contents.back());
+        files.push_back(std::make_unique<SourceFile>(temp.file(name)));
+        ASSERT_EQ(read_at(*files.back(), 0, 10), contents.back().substr(0, 10));
+        files.back()->release(&recent);
+    }
+    EXPECT_EQ(open_in(temp.path()), (std::set<std::string>{"2.pdf", "3.pdf"}));
+
+    const struct {
+        int read;
+        std::set<std::string> open_after;
+    } steps[] = {
+        {0, {"0.pdf", "3.pdf"}}, {3, {"0.pdf", "3.pdf"}}, {1, {"1.pdf", "3.pdf"}},
+        {0, {"0.pdf", "1.pdf"}}, {2, {"0.pdf", "2.pdf"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.read);
+        const auto k = static_cast<std::size_t>(step.read);
+        EXPECT_EQ(read_at(*files[k], 500, 600), contents[k].substr(500, 600));
+        EXPECT_EQ(open_in(temp.path()), step.open_after);
+    }
+    files[2].reset();
+    EXPECT_EQ(open_in(temp.path()), std::set<std::string>{"0.pdf"});
+    char byte = 0;
+    EXPECT_EQ(files[3]->read_span(&byte, 1, 7), 1u);
+    EXPECT_EQ(byte, contents[3][7]);
+    EXPECT_EQ(open_in(temp.path()), (std::set<std::string>{"0.pdf", "3.pdf"}));
 }
