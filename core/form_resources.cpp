@@ -68,16 +68,23 @@ void rewrite_da(QPDFObjectHandle holder, const Renames& renames) {
         holder.replaceKey("/DA", QPDFObjectHandle::newString(after));
 }
 
-void rewrite_field_tree(QPDFObjectHandle node, const Renames& renames, std::set<QPDFObjGen>& seen) {
-    if (!node.isDictionary())
-        return;
-    if (node.isIndirect() && !seen.insert(node.getObjGen()).second)
-        return;
-    rewrite_da(node, renames);
-    auto kids = node.getKey("/Kids");
-    if (kids.isArray()) {
-        for (auto kid : kids.aitems())
-            rewrite_field_tree(kid, renames, seen);
+// Walks the field tree with a list of its own, not by recursion: a hostile file can nest
+// fields a hundred thousand deep, far deeper than a thread's stack allows. `seen` cuts loops.
+void rewrite_field_tree(QPDFObjectHandle top, const Renames& renames, std::set<QPDFObjGen>& seen) {
+    std::vector<QPDFObjectHandle> pending{top};
+    while (!pending.empty()) {
+        auto node = pending.back();
+        pending.pop_back();
+        if (!node.isDictionary())
+            continue;
+        if (node.isIndirect() && !seen.insert(node.getObjGen()).second)
+            continue;
+        rewrite_da(node, renames);
+        auto kids = node.getKey("/Kids");
+        if (kids.isArray()) {
+            for (auto kid : kids.aitems())
+                pending.push_back(kid);
+        }
     }
 }
 

@@ -1,11 +1,17 @@
 // The merged form: each source's fields and widgets under the source's own top-level field,
 // however the source lists them.
+#include "core/form_resources.h"
 #include "core/merge.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"
+#include "small_stack.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <qpdf/QPDF.hh>
+
+#include <set>
 
 using namespace tandrel;
 using fixtures::Field;
@@ -82,5 +88,45 @@ TEST(FormFields, FormsListedInOddWaysKeepEachFieldOnceUnderTheirSource) {
         fixtures::write_odd_form_pdf(form, test.shape);
         const auto out = merge_pdfs({form, form}, temp.file("out.pdf"));
         EXPECT_EQ(fixtures::document_summary(out), test.summary);
+    }
+}
+
+namespace {
+
+// Follows the chain of fields from the form's one listed field through /Kids and counts the
+// fields whose default appearance uses `font`.
+int chained_fields_using(QPDF& pdf, const std::string& font) {
+    auto field = pdf.getRoot().getKey("/AcroForm").getKey("/Fields").getArrayItem(0);
+    std::set<QPDFObjGen> seen;
+    int count = 0;
+    while (field.isDictionary() && seen.insert(field.getObjGen()).second) {
+        if (field.getKey("/DA").isString() &&
+            field.getKey("/DA").getStringValue() == font + " 12 Tf 0 g")
+            ++count;
+        field = field.getKey("/Kids").getArrayItem(0);
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(FormFields, DeepAndLoopedFieldTreesTakeTheRenamedFontToTheEnd) {
+    constexpr int depth = 8000;
+    TempFolder temp;
+    const auto earlier = temp.file("earlier.pdf");
+    fixtures::write_pdf(earlier, {.fields = {{"A", "1", "/F1", "Courier"}}});
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looped" : "a chain");
+        const auto deep = temp.file("deep.pdf");
+        fixtures::write_deep_field_pdf(deep, depth, loop);
+        QPDF output;
+        output.processFile(earlier.c_str());
+        QPDF source;
+        source.setSuppressWarnings(true);
+        source.processFile(deep.c_str());
+        ASSERT_EQ(chained_fields_using(source, "/F1"), depth);
+        // A quarter of a megabyte is far less than the walk would need by recursion.
+        run_on_stack_of(256 * 1024, [&] { rename_clashing_form_resources(output, source); });
+        EXPECT_EQ(chained_fields_using(source, "/F1_1"), depth);
     }
 }

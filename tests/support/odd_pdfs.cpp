@@ -417,4 +417,29 @@ void write_deeply_nested_pdf(const std::string& path, int depth) {
     write_bytes(path, hand_written(objects));
 }
 
+void write_deep_field_pdf(const std::string& path, int depth, bool loop) {
+    constexpr int first_field = 5;
+    const auto ref = [](int object) { return std::to_string(object) + " 0 R"; };
+    const int last = first_field + depth - 1;
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [" + ref(first_field) +
+            "] /DR << /Font << /F1 4 0 R >> >> /DA (/F1 0 Tf 0 g) >> >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [" + ref(last) + "] >>",
+        FONT};
+    for (int self = first_field; self <= last; ++self) {
+        std::string field =
+            "<< /T (f" + std::to_string(self - first_field) + ") /DA (/F1 12 Tf 0 g)";
+        if (self > first_field)
+            field += " /Parent " + ref(self - 1);
+        if (self < last)
+            field += " /Kids [" + ref(self + 1) + "]";
+        else
+            field += " /FT /Tx /Type /Annot /Subtype /Widget /Rect [0 0 9 9] /P 3 0 R" +
+                     (loop ? " /Kids [" + ref(first_field) + "]" : std::string());
+        objects.push_back(field + " >>");
+    }
+    write_bytes(path, hand_written(objects));
+}
+
 } // namespace fixtures

@@ -56,4 +56,10 @@ enum class OddForm {
 
 void write_odd_form_pdf(const std::string& path, OddForm shape);
 
+// A one-page form whose /DR names Helvetica "/F1" and whose one listed field starts a chain of
+// `depth` fields, each the only /Kids entry of the one before and each with the /DA
+// "/F1 12 Tf 0 g"; the last is a widget on the page. With `loop` the last one's /Kids lists
+// the first again.
+void write_deep_field_pdf(const std::string& path, int depth, bool loop);
+
 } // namespace fixtures
