@@ -44,7 +44,8 @@ QPDFObjectHandle top_of(QPDFObjectHandle field) {
     }
 }
 
-// Widget annotations of the document's pages, each once.
+// Widget annotations of the document's pages, each once. A widget written into /Annots as a
+// direct object is made an object of its own there: no field could list it as a kid otherwise.
 std::vector<QPDFObjectHandle> page_widgets(QPDF& pdf) {
     std::vector<QPDFObjectHandle> widgets;
     std::set<QPDFObjGen> seen;
@@ -52,10 +53,15 @@ std::vector<QPDFObjectHandle> page_widgets(QPDF& pdf) {
         auto annots = page.getKey("/Annots");
         if (!annots.isArray())
             continue;
-        for (auto annot : annots.aitems()) {
-            if (annot.isDictionary() && annot.isIndirect() &&
-                annot.getKey("/Subtype").isNameAndEquals("/Widget") &&
-                seen.insert(annot.getObjGen()).second)
+        for (int i = 0; i < annots.getArrayNItems(); ++i) {
+            auto annot = annots.getArrayItem(i);
+            if (!annot.isDictionary() || !annot.getKey("/Subtype").isNameAndEquals("/Widget"))
+                continue;
+            if (!annot.isIndirect()) {
+                annot = pdf.makeIndirectObject(annot);
+                annots.setArrayItem(i, annot);
+            }
+            if (seen.insert(annot.getObjGen()).second)
                 widgets.push_back(annot);
         }
     }
@@ -73,25 +79,35 @@ public:
     void adopt(QPDFObjectHandle widget) {
         if (reached_.count(widget.getObjGen()))
             return;
-        auto node = widget;
-        std::set<QPDFObjGen> climbed{node.getObjGen()};
+        // Climb to the first field the tree reaches, remembering the way: a parent that does
+        // not list the child it was climbed from gets it as a kid too, or the tree would
+        // still miss the widget.
+        std::vector<QPDFObjectHandle> way{widget};
+        std::set<QPDFObjGen> climbed{widget.getObjGen()};
+        auto anchor = QPDFObjectHandle::newNull();
         while (true) {
-            auto parent = parent_field(node);
-            const bool has_parent = !parent.isNull() && !climbed.count(parent.getObjGen());
-            if (has_parent && reached_.count(parent.getObjGen())) {
-                attach(node, parent);
-                return;
-            }
-            if (!has_parent) {
-                // A widget with no name anywhere is no field; it stays a plain widget.
-                if (node.getKey("/T").isString())
-                    attach(node, root_);
-                else
-                    node.removeKey("/Parent");
-                return;
+            auto parent = parent_field(way.back());
+            if (parent.isNull() || climbed.count(parent.getObjGen()))
+                break;
+            if (reached_.count(parent.getObjGen())) {
+                anchor = parent;
+                break;
             }
             climbed.insert(parent.getObjGen());
-            node = parent;
+            way.push_back(parent);
+        }
+        if (anchor.isNull()) {
+            // A widget with no name anywhere is no field; it stays a plain widget.
+            if (!way.back().getKey("/T").isString()) {
+                way.back().removeKey("/Parent");
+                return;
+            }
+            anchor = root_;
+        }
+        attach(way.back(), anchor);
+        for (std::size_t i = way.size() - 1; i-- > 0;) {
+            if (!reached_.count(way[i].getObjGen()))
+                attach(way[i], way[i + 1]);
         }
     }
 

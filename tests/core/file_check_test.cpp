@@ -1,5 +1,6 @@
 #include "core/file_check.h"
 #include "core/pdf_open.h"
+#include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
 
@@ -124,6 +125,18 @@ TEST_F(FileCheck, RefusesWithOneLinePerPathInOrder) {
     EXPECT_EQ(result.errors[9], "space.pdf : " + not_pdf);
     EXPECT_EQ(result.errors[10], "dangling.pdf: " + not_pdf);
     EXPECT_EQ(result.errors[11], "missing.pdf: " + not_pdf);
+}
+
+TEST_F(FileCheck, FilesLockedForCertificatesOrDrmAsForAPassword) {
+    const std::string password = PASSWORD_MESSAGE;
+    for (const char* filter : {"/Adobe.PubSec", "/Example.DRM"}) {
+        SCOPED_TRACE(filter);
+        const auto path = temp.file("locked.pdf");
+        fixtures::write_foreign_encryption_pdf(path, filter);
+        const auto result = check_files({path});
+        ASSERT_EQ(result.errors.size(), 1u);
+        EXPECT_EQ(result.errors[0], "locked.pdf: " + password);
+    }
 }
 
 TEST_F(FileCheck, RelativePathsAreCheckedAgainstTheCurrentFolder) {

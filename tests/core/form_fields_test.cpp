@@ -80,6 +80,21 @@ TEST(FormFields, FormsListedInOddWaysKeepEachFieldOnceUnderTheirSource) {
         {"a direct field dictionary", OddForm::DirectField, twice({"d"}, {})},
         {"a widget only its /Parent names", OddForm::UnlistedKid,
          twice({"G", "G.k1", "G.k2"}, {"G.k1", "G.k2"})},
+        {"a field tree the form does not list", OddForm::UnlistedTree, twice({"G"}, {"G"})},
+        {"a widget whose /Parent is its page", OddForm::ParentIsPage, twice({"w"}, {"w"})},
+        {"unlisted fields in a /Parent loop", OddForm::UnlistedParentLoop,
+         twice({"b", "b.a"}, {"b.a"})},
+        {"unlisted widgets sharing a parent that lists no kids", OddForm::UnlistedSharedParent,
+         twice({"P", "P.k1", "P.k2"}, {"P.k1", "P.k2"})},
+        {"a widget written as a direct object", OddForm::DirectWidget, twice({"w"}, {"w"})},
+        // A comment's author is its /T and its pop-up's /Parent is the comment: no field.
+        {"a comment and its pop-up", OddForm::CommentWithPopup, {}},
+        {"two pages, pages listed as fields and junk in /Annots",
+         OddForm::JunkInAnnots,
+         {"field document_1", "field document_1.a", "field document_1.b", "field document_2",
+          "field document_2.a", "field document_2.b", "widget 0:document_1.a:(none)",
+          "widget 1:document_1.b:(none)", "widget 2:document_2.a:(none)",
+          "widget 3:document_2.b:(none)"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);

@@ -41,7 +41,8 @@ std::string with_scrambled_offsets(std::string bytes) {
 }
 
 // A classic PDF written by hand, so its structure can be anything.
-std::string hand_written(const std::vector<std::string>& objects, int root = 1) {
+std::string hand_written(const std::vector<std::string>& objects, int root = 1,
+                         const std::string& more_trailer = "") {
     std::string out = "%PDF-1.4\n";
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -56,7 +57,8 @@ std::string hand_written(const std::vector<std::string>& objects, int root = 1) 
         out += line;
     }
     out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root " +
-           std::to_string(root) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+           std::to_string(root) + " 0 R" + more_trailer + " >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
     return out;
 }
 
@@ -154,10 +156,12 @@ void write_odd_outline_pdf(const std::string& path, OddOutline shape, int depth)
         objects.push_back("<< /Title (b) /Parent 4 0 R /Prev 5 0 R" + to_page + " >>");
         break;
     case OddOutline::Deep:
+        objects[0] = "<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R "
+                     "/Dests << /here [3 0 R /Fit] >> >>";
         for (int level = 0; level < depth; ++level) {
             const int self = 5 + level;
             std::string item = "<< /Title (d" + std::to_string(level) + ") /Parent " +
-                               std::to_string(level ? self - 1 : 4) + " 0 R" + to_page;
+                               std::to_string(level ? self - 1 : 4) + " 0 R /Dest /here";
             if (level + 1 < depth)
                 item += " /First " + std::to_string(self + 1) + " 0 R /Last " +
                         std::to_string(self + 1) + " 0 R /Count 1";
@@ -166,6 +170,14 @@ void write_odd_outline_pdf(const std::string& path, OddOutline shape, int depth)
         break;
     }
     write_bytes(path, hand_written(objects));
+}
+
+void write_foreign_encryption_pdf(const std::string& path, const std::string& filter) {
+    write_bytes(path, hand_written({"<< /Type /Catalog /Pages 2 0 R >>",
+                                    "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>",
+                                    "<< /Filter " + filter + " /V 4 /R 4 /Length 128 >>"},
+                                   1, " /Encrypt 4 0 R /ID [<0123> <0123>]"));
 }
 
 void write_odd_form_pdf(const std::string& path, OddForm shape) {
@@ -199,6 +211,46 @@ void write_odd_form_pdf(const std::string& path, OddForm shape) {
         objects.push_back("<< /FT /Tx /T (G) /Kids [5 0 R] >>");
         objects.push_back(widget("k1", " /Parent 4 0 R"));
         objects.push_back(widget("k2", " /Parent 4 0 R"));
+        break;
+    case OddForm::UnlistedTree:
+        objects = document("", "4 0 R");
+        objects.push_back("<< /Type /Annot /Subtype /Widget /Rect [0 0 9 9] /P 3 0 R "
+                          "/Parent 5 0 R >>");
+        objects.push_back("<< /FT /Tx /T (G) /Kids [4 0 R] >>");
+        break;
+    case OddForm::ParentIsPage:
+        objects = document("", "4 0 R");
+        objects.push_back(widget("w", " /Parent 3 0 R"));
+        break;
+    case OddForm::UnlistedParentLoop:
+        objects = document("", "4 0 R");
+        objects.push_back(widget("a", " /Parent 5 0 R"));
+        objects.push_back("<< /FT /Tx /T (b) /Parent 4 0 R >>");
+        break;
+    case OddForm::UnlistedSharedParent:
+        objects = document("", "4 0 R 5 0 R");
+        objects.push_back(widget("k1", " /Parent 6 0 R"));
+        objects.push_back(widget("k2", " /Parent 6 0 R"));
+        objects.push_back("<< /FT /Tx /T (P) >>");
+        break;
+    case OddForm::JunkInAnnots:
+        objects = document("5 0 R 6 0 R 3 0 R 2 0 R", "7 0 R 42 3 0 R 5 0 R");
+        objects[1] = "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>";
+        objects.push_back(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [6 0 R] >>");
+        objects.push_back(widget("a", ""));
+        objects.push_back(
+            "<< /Type /Annot /Subtype /Widget /FT /Tx /T (b) /Rect [0 0 9 9] /P 4 0 R >>");
+        break;
+    case OddForm::DirectWidget:
+        objects = document("", widget("w", ""));
+        break;
+    case OddForm::CommentWithPopup:
+        objects = document("", "4 0 R 5 0 R");
+        objects.push_back("<< /Type /Annot /Subtype /Text /T (Ann) /Contents (Note) "
+                          "/Rect [0 0 9 9] /P 3 0 R /Popup 5 0 R >>");
+        objects.push_back("<< /Type /Annot /Subtype /Popup /Rect [9 9 99 99] /P 3 0 R "
+                          "/Parent 4 0 R >>");
         break;
     }
     write_bytes(path, hand_written(objects));

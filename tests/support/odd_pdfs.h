@@ -40,11 +40,16 @@ enum class OddOutline {
     NextLoop,  // "a", "b": b's /Next leads back to a
     ChildLoop, // "a" with child "b", whose /First is a again
     Untitled,  // "a" without /Title, then "b"
-    Deep,      // "d0" with child "d1" with child "d2" ... `depth` levels
+    Deep,      // "d0" with child "d1" with child "d2" ... `depth` levels, each going to the
+               // page by the named destination "here"
 };
 
 // A one-page document whose outline has the given shape; every entry goes to the page.
 void write_odd_outline_pdf(const std::string& path, OddOutline shape, int depth = 0);
+
+// A one-page document encrypted for the security handler `filter` ("/Adobe.PubSec" for
+// certificates, or a DRM handler): only that handler can open it.
+void write_foreign_encryption_pdf(const std::string& path, const std::string& filter);
 
 // Forms as some writers list them. Widgets are text fields on the one page.
 enum class OddForm {
@@ -52,6 +57,17 @@ enum class OddForm {
     ParentLoop,    // widget "a" whose /Parent "b" has a /Parent a; /Fields lists a
     DirectField,   // /Fields holds a direct field dictionary "d" without widget
     UnlistedKid,   // field "G" lists widget kid "k1"; widget "k2" names G as /Parent only
+    // Two pages with widgets "a" and "b", both listed. /Fields also lists page 1 and the page
+    // tree node; page 1's /Annots holds a reference to a missing object, a number and the
+    // page itself.
+    JunkInAnnots,
+    // The shapes below list no field at all: the page holds all there is.
+    UnlistedTree,         // field "G" with a nameless widget kid
+    ParentIsPage,         // widget "w" whose /Parent is the page it sits on
+    UnlistedParentLoop,   // widget "a" whose /Parent "b" has /Parent a
+    UnlistedSharedParent, // widgets "k1", "k2" name /Parent "P", which lists no /Kids
+    DirectWidget,         // widget "w" written into the page's /Annots as a direct object
+    CommentWithPopup,     // no widgets: a comment by author "Ann" and its pop-up (/Parent)
 };
 
 void write_odd_form_pdf(const std::string& path, OddForm shape);

@@ -104,7 +104,9 @@ void write_pdf(const std::string& path, const Recipe& recipe) {
     if (recipe.link_first_to_last && !all.empty()) {
         auto link = pdf.makeIndirectObject(QPDFObjectHandle::parse(
             "<< /Type /Annot /Subtype /Link /Rect [72 72 200 100] /Border [0 0 0] >>"));
-        auto target = recipe.link_by_page_number
+        auto target = recipe.link_page_number
+                          ? QPDFObjectHandle::newInteger(*recipe.link_page_number)
+                      : recipe.link_by_page_number
                           ? QPDFObjectHandle::newInteger(static_cast<long long>(all.size() - 1))
                           : all.back();
         link.replaceKey("/Dest",
@@ -127,7 +129,9 @@ void write_pdf(const std::string& path, const Recipe& recipe) {
             if (!field.name.empty())
                 widget.replaceKey("/T", QPDFObjectHandle::newUnicodeString(field.name));
             widget.replaceKey("/V", QPDFObjectHandle::newUnicodeString(field.value));
-            widget.replaceKey("/DA", QPDFObjectHandle::newString(field.font_key + " 12 Tf 0 g"));
+            if (field.own_da)
+                widget.replaceKey("/DA",
+                                  QPDFObjectHandle::newString(field.font_key + " 12 Tf 0 g"));
             if (field.widget) {
                 widget.replaceKey("/P", page);
                 auto annots = page.getKey("/Annots");
@@ -142,6 +146,14 @@ void write_pdf(const std::string& path, const Recipe& recipe) {
         }
         auto dr = QPDFObjectHandle::newDictionary();
         dr.replaceKey("/Font", dr_fonts);
+        if (recipe.form_resources_on_page) {
+            dr = pdf.makeIndirectObject(all.front().getKey("/Resources"));
+            auto page_fonts = pdf.makeIndirectObject(dr.getKey("/Font"));
+            for (const auto& key : dr_fonts.getKeys())
+                page_fonts.replaceKey(key, dr_fonts.getKey(key));
+            dr.replaceKey("/Font", page_fonts);
+            all.front().replaceKey("/Resources", dr);
+        }
         acroform.replaceKey("/DR", dr);
         acroform.replaceKey("/Fields", fields);
         acroform.replaceKey("/DA", QPDFObjectHandle::newString("/F1 0 Tf 0 g"));

@@ -3,6 +3,7 @@
 // Small PDFs built with qpdf for the tests, and readers that look at what came out.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Field {
     // only; a document none of whose fields are listed gets no /AcroForm at all.
     bool listed = true;
     bool widget = true; // false: a field with no widget annotation, on no page
+    bool own_da = true; // false: the field has no /DA and takes the form's "/F1 0 Tf 0 g"
 };
 
 struct Recipe {
@@ -32,6 +34,12 @@ struct Recipe {
     // With link_first_to_last: the link's /Dest names the page by its index, as some
     // writers do, instead of by the page object.
     bool link_by_page_number = false;
+    // With link_first_to_last: the link's /Dest names this page index, whether the document
+    // has such a page or not.
+    std::optional<long long> link_page_number;
+    // The form's /DR is page 1's own /Resources, its /Font an indirect dictionary that holds
+    // the form's fonts too, as some writers share them.
+    bool form_resources_on_page = false;
 };
 
 // Writes the described PDF to `path`.
