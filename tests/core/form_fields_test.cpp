@@ -142,6 +142,11 @@ TEST(FormFields, DeepAndLoopedFieldTreesTakeTheRenamedFontToTheEnd) {
         ASSERT_EQ(chained_fields_using(source, "/F1"), depth);
         // A quarter of a megabyte is far less than the walk would need by recursion.
         run_on_stack_of(256 * 1024, [&] { rename_clashing_form_resources(output, source); });
-        EXPECT_EQ(chained_fields_using(source, "/F1_1"), depth);
+        // Whatever fresh name Helvetica got in the form's resources, every field uses it.
+        auto fonts = source.getRoot().getKey("/AcroForm").getKey("/DR").getKey("/Font");
+        ASSERT_EQ(fonts.getKeys().size(), 1u);
+        const auto renamed = *fonts.getKeys().begin();
+        EXPECT_NE(renamed, "/F1");
+        EXPECT_EQ(chained_fields_using(source, renamed), depth);
     }
 }

@@ -93,6 +93,8 @@ TEST(OddInputs, AreMergedIntoReadableFilesOrRefusedWithoutATrace) {
         if (!odd.accepted) {
             ASSERT_EQ(checked.errors.size(), 1u);
             EXPECT_GT(checked.errors[0].size(), std::string("odd.pdf: ").size());
+            // qpdf's own words follow the name once, without its path repeated inside them.
+            EXPECT_EQ(checked.errors[0].find(temp.path()), std::string::npos) << checked.errors[0];
         } else {
             EXPECT_EQ(checked.accepted.at(0).pages, odd.pages);
         }
@@ -105,6 +107,7 @@ TEST(OddInputs, AreMergedIntoReadableFilesOrRefusedWithoutATrace) {
             EXPECT_EQ(temp.names(), (Strings{"odd.pdf", "out.pdf", "plain.pdf"}));
         } else {
             EXPECT_EQ(failure.rfind("odd.pdf: ", 0), 0u) << failure;
+            EXPECT_EQ(failure.find(temp.path()), std::string::npos) << failure;
             EXPECT_EQ(temp.names(), (Strings{"odd.pdf", "plain.pdf"}));
         }
         EXPECT_EQ(fixtures::read_bytes(plain), plain_bytes);
