@@ -3,6 +3,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -42,6 +43,17 @@ QPDFObjectHandle top_of(QPDFObjectHandle field) {
             return field;
         field = parent;
     }
+}
+
+// Whether the node or a field above it has a name: then the node is part of a field.
+bool named_on_the_way_up(QPDFObjectHandle node) {
+    std::set<QPDFObjGen> seen;
+    while (!node.isNull() && seen.insert(node.getObjGen()).second) {
+        if (node.getKey("/T").isString())
+            return true;
+        node = parent_field(node);
+    }
+    return false;
 }
 
 // Widget annotations of the document's pages, each once. A widget written into /Annots as a
@@ -97,8 +109,12 @@ public:
             way.push_back(parent);
         }
         if (anchor.isNull()) {
-            // A widget with no name anywhere is no field; it stays a plain widget.
-            if (!way.back().getKey("/T").isString()) {
+            // A widget with no name anywhere on its way up is no field; it stays a plain
+            // widget. A name anywhere makes it one, even below a nameless parent.
+            const bool named = std::any_of(way.begin(), way.end(), [](QPDFObjectHandle node) {
+                return node.getKey("/T").isString();
+            });
+            if (!named) {
                 way.back().removeKey("/Parent");
                 return;
             }
@@ -154,7 +170,7 @@ bool has_form_fields(QPDF& pdf) {
         }
     }
     for (auto widget : page_widgets(pdf)) {
-        if (top_of(widget).getKey("/T").isString())
+        if (named_on_the_way_up(widget))
             return true;
     }
     return false;

@@ -86,6 +86,8 @@ TEST(FormFields, FormsListedInOddWaysKeepEachFieldOnceUnderTheirSource) {
          twice({"b", "b.a"}, {"b.a"})},
         {"unlisted widgets sharing a parent that lists no kids", OddForm::UnlistedSharedParent,
          twice({"P", "P.k1", "P.k2"}, {"P.k1", "P.k2"})},
+        {"unlisted widgets sharing a nameless parent", OddForm::UnlistedNamelessParent,
+         twice({"k1", "k2"}, {"k1", "k2"})},
         {"a widget written as a direct object", OddForm::DirectWidget, twice({"w"}, {"w"})},
         // A comment's author is its /T and its pop-up's /Parent is the comment: no field.
         {"a comment and its pop-up", OddForm::CommentWithPopup, {}},

@@ -233,6 +233,12 @@ void write_odd_form_pdf(const std::string& path, OddForm shape) {
         objects.push_back(widget("k2", " /Parent 6 0 R"));
         objects.push_back("<< /FT /Tx /T (P) >>");
         break;
+    case OddForm::UnlistedNamelessParent:
+        objects = document("", "4 0 R 5 0 R");
+        objects.push_back(widget("k1", " /Parent 6 0 R"));
+        objects.push_back(widget("k2", " /Parent 6 0 R"));
+        objects.push_back("<< /FT /Tx >>");
+        break;
     case OddForm::JunkInAnnots:
         objects = document("5 0 R 6 0 R 3 0 R 2 0 R", "7 0 R 42 3 0 R 5 0 R");
         objects[1] = "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>";

@@ -62,12 +62,13 @@ enum class OddForm {
     // page itself.
     JunkInAnnots,
     // The shapes below list no field at all: the page holds all there is.
-    UnlistedTree,         // field "G" with a nameless widget kid
-    ParentIsPage,         // widget "w" whose /Parent is the page it sits on
-    UnlistedParentLoop,   // widget "a" whose /Parent "b" has /Parent a
-    UnlistedSharedParent, // widgets "k1", "k2" name /Parent "P", which lists no /Kids
-    DirectWidget,         // widget "w" written into the page's /Annots as a direct object
-    CommentWithPopup,     // no widgets: a comment by author "Ann" and its pop-up (/Parent)
+    UnlistedTree,           // field "G" with a nameless widget kid
+    ParentIsPage,           // widget "w" whose /Parent is the page it sits on
+    UnlistedParentLoop,     // widget "a" whose /Parent "b" has /Parent a
+    UnlistedSharedParent,   // widgets "k1", "k2" name /Parent "P", which lists no /Kids
+    UnlistedNamelessParent, // widgets "k1", "k2" name a nameless /Parent that lists no /Kids
+    DirectWidget,           // widget "w" written into the page's /Annots as a direct object
+    CommentWithPopup,       // no widgets: a comment by author "Ann" and its pop-up (/Parent)
 };
 
 void write_odd_form_pdf(const std::string& path, OddForm shape);
