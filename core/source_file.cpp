@@ -22,6 +22,9 @@ namespace tandrel {
 SourceFile::SourceFile(std::string path) : path_(std::move(path)) {}
 
 void RecentlyRead::note(SourceFile& file) {
+    // Reads come in runs from one file: the common case needs no search of the list.
+    if (!order_.empty() && order_.front() == &file)
+        return;
     order_.remove(&file);
     order_.push_front(&file);
     if (order_.size() > capacity_) {

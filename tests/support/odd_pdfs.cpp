@@ -228,16 +228,12 @@ void write_odd_form_pdf(const std::string& path, OddForm shape) {
         objects.push_back("<< /FT /Tx /T (b) /Parent 4 0 R >>");
         break;
     case OddForm::UnlistedSharedParent:
-        objects = document("", "4 0 R 5 0 R");
-        objects.push_back(widget("k1", " /Parent 6 0 R"));
-        objects.push_back(widget("k2", " /Parent 6 0 R"));
-        objects.push_back("<< /FT /Tx /T (P) >>");
-        break;
     case OddForm::UnlistedNamelessParent:
         objects = document("", "4 0 R 5 0 R");
         objects.push_back(widget("k1", " /Parent 6 0 R"));
         objects.push_back(widget("k2", " /Parent 6 0 R"));
-        objects.push_back("<< /FT /Tx >>");
+        objects.push_back(shape == OddForm::UnlistedSharedParent ? "<< /FT /Tx /T (P) >>"
+                                                                 : "<< /FT /Tx >>");
         break;
     case OddForm::JunkInAnnots:
         objects = document("5 0 R 6 0 R 3 0 R 2 0 R", "7 0 R 42 3 0 R 5 0 R");
