@@ -1,5 +1,6 @@
 #include "core/output_file.h"
 
+#include "core/background_flush.h"
 #include "core/path_rules.h"
 
 #include <qpdf/Pipeline.hh>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <random>
 #include <stdexcept>
@@ -102,9 +104,14 @@ int create_new_file(const std::string& path, const std::string& folder) {
 // Nothing here throws: qpdf's writer finishes its stream pipelines from destructors, so an
 // exception thrown from write() or finish() can end the program. The first error is kept,
 // everything after it is dropped, and `first_error()` tells once the writer has returned.
+//
+// Every FLUSH_EVERY bytes the data written so far is forced to disk in the background, so
+// that the flush before the commit has only the rest left to do.
 class DescriptorPipeline : public Pipeline {
 public:
-    explicit DescriptorPipeline(int fd) : Pipeline("temporary output", nullptr), fd_(fd) {
+    explicit DescriptorPipeline(int fd)
+        : Pipeline("temporary output", nullptr), fd_(fd),
+          background_flush_([fd] { return sync_file(fd) == 0 ? 0 : errno; }) {
         buffer_.reserve(CAPACITY);
     }
 
@@ -130,11 +137,19 @@ public:
         buffer_.clear();
     }
 
+    // Waits for the background flush. Call before the descriptor is closed. Returns the
+    // errno of a failed background flush, or 0.
+    //
+    // Linux reports a failed write-back once per open file, to the first flush that asks;
+    // when that was the background one, the final flush succeeds. So its failure must count.
+    int finish_background_flush() { return background_flush_.finish(); }
+
     // The errno of the first failed write, or 0.
     int first_error() const { return error_; }
 
 private:
     static constexpr std::size_t CAPACITY = 1 << 16;
+    static constexpr std::size_t FLUSH_EVERY = std::size_t{16} << 20;
 
     void write_all(unsigned char const* data, std::size_t length) {
         while (length > 0 && error_ == 0) {
@@ -146,12 +161,19 @@ private:
             }
             data += written;
             length -= static_cast<std::size_t>(written);
+            unflushed_ += static_cast<std::size_t>(written);
+        }
+        if (unflushed_ >= FLUSH_EVERY && error_ == 0) {
+            background_flush_.request();
+            unflushed_ = 0;
         }
     }
 
     int fd_;
     int error_ = 0;
+    std::size_t unflushed_ = 0;
     std::vector<unsigned char> buffer_;
+    BackgroundFlush background_flush_;
 };
 
 std::string join(const std::string& folder, const std::string& name) {
@@ -199,22 +221,30 @@ void TemporaryOutput::close_quietly() {
 }
 
 void TemporaryOutput::write(QPDFWriter& writer) {
-    DescriptorPipeline pipeline(fd_);
-    try {
-        writer.setOutputPipeline(&pipeline);
-        writer.write();
-        pipeline.flush();
-    } catch (...) {
-        close_quietly();
-        // A failed write usually makes qpdf stumble later on; the disk's reason comes first.
-        if (pipeline.first_error() != 0)
-            throw_os_error("Could not write " + destination_, pipeline.first_error());
-        throw;
+    std::exception_ptr failure;
+    int write_error = 0;
+    int flush_error = 0;
+    {
+        DescriptorPipeline pipeline(fd_);
+        try {
+            writer.setOutputPipeline(&pipeline);
+            writer.write();
+            pipeline.flush();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        flush_error = pipeline.finish_background_flush();
+        write_error = pipeline.first_error();
     }
-    if (pipeline.first_error() != 0) {
+    if (failure || write_error != 0 || flush_error != 0)
         close_quietly();
-        throw_os_error("Could not write " + destination_, pipeline.first_error());
-    }
+    // A failed write usually makes qpdf stumble later on; the disk's reason comes first.
+    if (write_error != 0)
+        throw_os_error("Could not write " + destination_, write_error);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (flush_error != 0)
+        throw_os_error("Could not save " + destination_, flush_error);
     if (sync_file(fd_) != 0) {
         const int error = errno;
         close_quietly();

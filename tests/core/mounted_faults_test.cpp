@@ -100,6 +100,60 @@ TEST(MountedFaults, AFullDiskFailsTheMergeAndLeavesNothing) {
     EXPECT_EQ(fixtures::read_bytes(temp.file("big.pdf")), big);
 }
 
+// A disk whose write-back failed says so once, to the first flush that asks. Large outputs
+// are flushed in the background while they are written, so that flush can be the one told:
+// the merge must fail then although the last flush succeeds.
+TEST(MountedFaults, AFailedFlushFailsTheMergeWhicheverFlushIsTold) {
+#ifndef FLAKY_FLUSH_FS_BINARY
+    GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
+#else
+    if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0)
+        GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
+    // 40 MiB of output that does not compress: flushed in the background on the way.
+    fixtures::write_noise_pdf(temp.file("noise-1.pdf"), 20, 1);
+    fixtures::write_noise_pdf(temp.file("noise-2.pdf"), 20, 2);
+    const Strings small = {temp.file("a.pdf"), temp.file("b.pdf")};
+    const Strings large = {temp.file("noise-1.pdf"), temp.file("noise-2.pdf")};
+    struct Case {
+        const char* name;
+        const Strings& sources;
+        int failing_flush; // counted from 1; 0: none fails
+        bool fails;
+    } cases[] = {
+        {"small output, its only flush fails", small, 1, true},
+        {"large output, a background flush fails", large, 1, true},
+        // Only with flushes on the way is there a second one.
+        {"large output, the second flush fails", large, 2, true},
+        {"large output, no flush fails", large, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto backing = temp.file(std::string("backing-") + std::to_string(&c - cases));
+        const auto disk = temp.file(std::string("disk-") + std::to_string(&c - cases));
+        ::mkdir(backing.c_str(), 0755);
+        Mount mount(disk,
+                    std::string(FLAKY_FLUSH_FS_BINARY) + " '" + backing + "' '" + disk + "' " +
+                        std::to_string(c.failing_flush),
+                    "fusermount3 -u '" + disk + "' || umount -l '" + disk + "'");
+        ASSERT_TRUE(mount.mounted());
+
+        const auto message = merge_error(c.sources, disk + "/out.pdf");
+        if (c.fails) {
+            EXPECT_EQ(message, "Could not save " + disk + "/out.pdf: Input/output error");
+            EXPECT_TRUE(std::filesystem::is_empty(disk)) << "no temporary file, no output";
+        } else {
+            EXPECT_EQ(message, "");
+            QPDF written;
+            written.processFile((disk + "/out.pdf").c_str());
+            EXPECT_EQ(written.getAllPages().size(), 2u);
+        }
+    }
+#endif
+}
+
 TEST(MountedFaults, AReadOnlyFolderFailsBeforeAnythingIsWritten) {
     TempFolder temp;
     const auto disk = temp.file("ro");

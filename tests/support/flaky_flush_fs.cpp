@@ -1,0 +1,208 @@
+// A file system for tests that mirrors a folder and fails chosen flushes, the way a disk
+// whose write-back failed reports it: once, to the first fsync or fdatasync that asks.
+//
+// Usage: flaky_flush_fs FOLDER MOUNTPOINT FAILING
+//   FAILING  which flush fails with EIO, counting from 1 over all files; 0 fails none.
+// Returns once mounted (the file system runs on in the background); `fusermount3 -u
+// MOUNTPOINT` ends it.
+#define FUSE_USE_VERSION 31
+
+#include <fuse.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int folder_fd = -1;
+long failing_flush = 0;
+long flushes = 0;
+
+// FUSE paths start with "/"; they are looked up below the mirrored folder.
+const char* relative(const char* path) {
+    return path[1] == '\0' ? "." : path + 1;
+}
+
+int result(long value) {
+    return value < 0 ? -errno : static_cast<int>(value);
+}
+
+int descriptor(const fuse_file_info* fi) {
+    return static_cast<int>(fi->fh);
+}
+
+int fs_getattr(const char* path, struct stat* st, struct fuse_file_info* fi) {
+    if (fi)
+        return result(fstat(descriptor(fi), st));
+    return result(fstatat(folder_fd, relative(path), st, AT_SYMLINK_NOFOLLOW));
+}
+
+int fs_readlink(const char* path, char* out, size_t size) {
+    const ssize_t length = readlinkat(folder_fd, relative(path), out, size - 1);
+    if (length < 0)
+        return -errno;
+    out[length] = '\0';
+    return 0;
+}
+
+int fs_readdir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t offset,
+               struct fuse_file_info* fi, enum fuse_readdir_flags flags) {
+    (void)offset;
+    (void)fi;
+    (void)flags;
+    const int fd = openat(folder_fd, relative(path), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return -errno;
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return -errno;
+    }
+    for (struct dirent* entry; (entry = readdir(dir));)
+        fill(buffer, entry->d_name, nullptr, 0, static_cast<fuse_fill_dir_flags>(0));
+    closedir(dir);
+    return 0;
+}
+
+int fs_create(const char* path, mode_t mode, struct fuse_file_info* fi) {
+    const int fd = openat(folder_fd, relative(path), fi->flags, mode);
+    if (fd < 0)
+        return -errno;
+    fi->fh = static_cast<uint64_t>(fd);
+    return 0;
+}
+
+int fs_open(const char* path, struct fuse_file_info* fi) {
+    const int fd = openat(folder_fd, relative(path), fi->flags);
+    if (fd < 0)
+        return -errno;
+    fi->fh = static_cast<uint64_t>(fd);
+    return 0;
+}
+
+int fs_read(const char* path, char* out, size_t size, off_t offset, struct fuse_file_info* fi) {
+    (void)path;
+    return result(pread(descriptor(fi), out, size, offset));
+}
+
+int fs_write(const char* path, const char* data, size_t size, off_t offset,
+             struct fuse_file_info* fi) {
+    (void)path;
+    return result(pwrite(descriptor(fi), data, size, offset));
+}
+
+int fs_fsync(const char* path, int datasync, struct fuse_file_info* fi) {
+    (void)path;
+    if (++flushes == failing_flush)
+        return -EIO;
+    return result(datasync ? fdatasync(descriptor(fi)) : fsync(descriptor(fi)));
+}
+
+int fs_release(const char* path, struct fuse_file_info* fi) {
+    (void)path;
+    close(descriptor(fi));
+    return 0;
+}
+
+int fs_unlink(const char* path) {
+    return result(unlinkat(folder_fd, relative(path), 0));
+}
+
+int fs_link(const char* from, const char* to) {
+    return result(linkat(folder_fd, relative(from), folder_fd, relative(to), 0));
+}
+
+int fs_rename(const char* from, const char* to, unsigned int flags) {
+    return result(renameat2(folder_fd, relative(from), folder_fd, relative(to), flags));
+}
+
+int fs_mkdir(const char* path, mode_t mode) {
+    return result(mkdirat(folder_fd, relative(path), mode));
+}
+
+int fs_rmdir(const char* path) {
+    return result(unlinkat(folder_fd, relative(path), AT_REMOVEDIR));
+}
+
+int fs_chmod(const char* path, mode_t mode, struct fuse_file_info* fi) {
+    if (fi)
+        return result(fchmod(descriptor(fi), mode));
+    return result(fchmodat(folder_fd, relative(path), mode, 0));
+}
+
+int fs_truncate(const char* path, off_t size, struct fuse_file_info* fi) {
+    if (fi)
+        return result(ftruncate(descriptor(fi), size));
+    const int fd = openat(folder_fd, relative(path), O_WRONLY);
+    if (fd < 0)
+        return -errno;
+    const int outcome = result(ftruncate(fd, size));
+    close(fd);
+    return outcome;
+}
+
+int fs_utimens(const char* path, const struct timespec times[2], struct fuse_file_info* fi) {
+    if (fi)
+        return result(futimens(descriptor(fi), times));
+    return result(utimensat(folder_fd, relative(path), times, AT_SYMLINK_NOFOLLOW));
+}
+
+void* fs_init(struct fuse_conn_info* connection, struct fuse_config* config) {
+    (void)connection;
+    // Every call reaches the functions above: no cached attributes or names.
+    config->use_ino = 0;
+    config->entry_timeout = 0;
+    config->attr_timeout = 0;
+    config->negative_timeout = 0;
+    return nullptr;
+}
+
+fuse_operations operations() {
+    fuse_operations ops{};
+    ops.getattr = fs_getattr;
+    ops.readlink = fs_readlink;
+    ops.mkdir = fs_mkdir;
+    ops.unlink = fs_unlink;
+    ops.rmdir = fs_rmdir;
+    ops.rename = fs_rename;
+    ops.link = fs_link;
+    ops.chmod = fs_chmod;
+    ops.truncate = fs_truncate;
+    ops.open = fs_open;
+    ops.read = fs_read;
+    ops.write = fs_write;
+    ops.release = fs_release;
+    ops.fsync = fs_fsync;
+    ops.readdir = fs_readdir;
+    ops.init = fs_init;
+    ops.create = fs_create;
+    ops.utimens = fs_utimens;
+    return ops;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 4) {
+        fprintf(stderr, "usage: %s FOLDER MOUNTPOINT FAILING\n", argv[0]);
+        return 2;
+    }
+    folder_fd = open(argv[1], O_RDONLY | O_DIRECTORY);
+    if (folder_fd < 0) {
+        perror(argv[1]);
+        return 1;
+    }
+    failing_flush = strtol(argv[3], nullptr, 10);
+    // One thread: the flush count needs no lock.
+    char single_thread[] = "-s";
+    char option[] = "-o";
+    char name[] = "fsname=flaky_flush_fs";
+    char* fuse_argv[] = {argv[0], single_thread, option, name, argv[2], nullptr};
+    const fuse_operations ops = operations();
+    return fuse_main(5, fuse_argv, &ops, nullptr);
+}
