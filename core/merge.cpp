@@ -214,12 +214,14 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     if (!options.leave_output_to_exit)
         output.reset();
 
+    // Read back while the disk is still taking the file in.
     const std::size_t written_pages = count_pages(temporary->path(), resolved_destination);
     if (written_pages != total_pages)
         throw std::runtime_error("The merged file came out with " + std::to_string(written_pages) +
                                  " pages instead of " + std::to_string(total_pages) +
                                  ". Nothing was saved.");
 
+    temporary->force_to_disk();
     const std::string saved_as =
         temporary->commit(options.take_next_free_name ? TemporaryOutput::NameTaken::TakeNextFree
                                                       : TemporaryOutput::NameTaken::Fail);

@@ -1,6 +1,5 @@
 #include "core/output_file.h"
 
-#include "core/background_flush.h"
 #include "core/path_rules.h"
 
 #include <qpdf/Pipeline.hh>
@@ -109,9 +108,8 @@ int create_new_file(const std::string& path, const std::string& folder) {
 // that the flush before the commit has only the rest left to do.
 class DescriptorPipeline : public Pipeline {
 public:
-    explicit DescriptorPipeline(int fd)
-        : Pipeline("temporary output", nullptr), fd_(fd),
-          background_flush_([fd] { return sync_file(fd) == 0 ? 0 : errno; }) {
+    DescriptorPipeline(int fd, BackgroundFlush& background_flush)
+        : Pipeline("temporary output", nullptr), fd_(fd), background_flush_(background_flush) {
         buffer_.reserve(CAPACITY);
     }
 
@@ -136,13 +134,6 @@ public:
         write_all(buffer_.data(), buffer_.size());
         buffer_.clear();
     }
-
-    // Waits for the background flush. Call before the descriptor is closed. Returns the
-    // errno of a failed background flush, or 0.
-    //
-    // Linux reports a failed write-back once per open file, to the first flush that asks;
-    // when that was the background one, the final flush succeeds. So its failure must count.
-    int finish_background_flush() { return background_flush_.finish(); }
 
     // The errno of the first failed write, or 0.
     int first_error() const { return error_; }
@@ -173,7 +164,7 @@ private:
     int error_ = 0;
     std::size_t unflushed_ = 0;
     std::vector<unsigned char> buffer_;
-    BackgroundFlush background_flush_;
+    BackgroundFlush& background_flush_;
 };
 
 std::string join(const std::string& folder, const std::string& name) {
@@ -213,7 +204,13 @@ TemporaryOutput::~TemporaryOutput() {
         remove_file(path_);
 }
 
+int TemporaryOutput::flush_file() {
+    return sync_file(fd_) == 0 ? 0 : errno;
+}
+
 void TemporaryOutput::close_quietly() {
+    // Never close the descriptor under a flush still running on it.
+    background_flush_.finish();
     if (fd_ >= 0) {
         close_file(fd_);
         fd_ = -1;
@@ -223,9 +220,8 @@ void TemporaryOutput::close_quietly() {
 void TemporaryOutput::write(QPDFWriter& writer) {
     std::exception_ptr failure;
     int write_error = 0;
-    int flush_error = 0;
     {
-        DescriptorPipeline pipeline(fd_);
+        DescriptorPipeline pipeline(fd_, background_flush_);
         try {
             writer.setOutputPipeline(&pipeline);
             writer.write();
@@ -233,18 +229,29 @@ void TemporaryOutput::write(QPDFWriter& writer) {
         } catch (...) {
             failure = std::current_exception();
         }
-        flush_error = pipeline.finish_background_flush();
         write_error = pipeline.first_error();
     }
-    if (failure || write_error != 0 || flush_error != 0)
+    if (failure || write_error != 0)
         close_quietly();
     // A failed write usually makes qpdf stumble later on; the disk's reason comes first.
     if (write_error != 0)
         throw_os_error("Could not write " + destination_, write_error);
     if (failure)
         std::rethrow_exception(failure);
-    if (flush_error != 0)
-        throw_os_error("Could not save " + destination_, flush_error);
+    // The rest goes to disk while the caller reads the file back.
+    background_flush_.request();
+}
+
+void TemporaryOutput::force_to_disk() {
+    if (fd_ < 0)
+        return;
+    // Linux reports a failed write-back once per open file, to the first flush that asks;
+    // when that was a background one, the last flush succeeds. So its failure counts.
+    const int background_error = background_flush_.finish();
+    if (background_error != 0) {
+        close_quietly();
+        throw_os_error("Could not save " + destination_, background_error);
+    }
     if (sync_file(fd_) != 0) {
         const int error = errno;
         close_quietly();
@@ -288,6 +295,7 @@ struct Alternatives {
 } // namespace
 
 const std::string& TemporaryOutput::commit(NameTaken when_taken) {
+    force_to_disk();
     // Others may keep taking names, but not forever; past this the last failure stands.
     constexpr int ATTEMPTS = 1000;
     Alternatives alternatives(destination_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/background_flush.h"
 #include "core/interrupt_cleanup.h"
 
 #include <optional>
@@ -22,9 +23,14 @@ public:
 
     const std::string& path() const { return path_; }
 
-    // Serialises through a checked write loop, then forces the data to disk and closes the
-    // file. Any write, sync or close error throws with the OS's message.
+    // Serialises through a checked write loop and starts forcing the data to disk in the
+    // background, so that the file can be read back meanwhile. A write error throws with
+    // the OS's message.
     void write(QPDFWriter& writer);
+
+    // Waits until the written data is on disk and closes the file. A sync or close error
+    // throws with the OS's message. commit() does it first when it was not done.
+    void force_to_disk();
 
     enum class NameTaken {
         Fail,         // the name was asked for: a file there ends the merge
@@ -37,11 +43,14 @@ public:
 
 private:
     void close_quietly();
+    int flush_file(); // 0 or the errno of the failed flush
 
     std::string destination_;
     std::string path_;
     int fd_ = -1;
     bool committed_ = false;
+    // Flushes `fd_` while the file is written and read back.
+    BackgroundFlush background_flush_{[this] { return flush_file(); }};
     // Declared last: it lets go of the path only after the destructor has removed the file.
     std::optional<RemovalOnInterrupt> removal_on_interrupt_;
 };
