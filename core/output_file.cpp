@@ -44,6 +44,13 @@ long long write_some(int fd, const unsigned char* data, std::size_t length) {
 int sync_file(int fd) {
     return ::_commit(fd);
 }
+// For the flush on another thread while the file is written: _commit holds the C runtime's
+// lock on the descriptor while it flushes, which would stop the writer meanwhile. The
+// handle below it can be flushed while the writer goes on.
+int flush_beside_writer(int fd) {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    return ::FlushFileBuffers(handle) ? 0 : EIO;
+}
 int close_file(int fd) {
     return ::_close(fd);
 }
@@ -78,6 +85,9 @@ long long write_some(int fd, const unsigned char* data, std::size_t length) {
 }
 int sync_file(int fd) {
     return ::fsync(fd);
+}
+int flush_beside_writer(int fd) {
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 int close_file(int fd) {
     return ::close(fd);
@@ -205,7 +215,7 @@ TemporaryOutput::~TemporaryOutput() {
 }
 
 int TemporaryOutput::flush_file() {
-    return sync_file(fd_) == 0 ? 0 : errno;
+    return flush_beside_writer(fd_);
 }
 
 void TemporaryOutput::close_quietly() {
