@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <fcntl.h>
 #include <random>
 #include <stdexcept>
@@ -228,26 +227,22 @@ void TemporaryOutput::close_quietly() {
 }
 
 void TemporaryOutput::write(QPDFWriter& writer) {
-    std::exception_ptr failure;
-    int write_error = 0;
-    {
-        DescriptorPipeline pipeline(fd_, background_flush_);
-        try {
-            writer.setOutputPipeline(&pipeline);
-            writer.write();
-            pipeline.flush();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        write_error = pipeline.first_error();
-    }
-    if (failure || write_error != 0)
+    DescriptorPipeline pipeline(fd_, background_flush_);
+    try {
+        writer.setOutputPipeline(&pipeline);
+        writer.write();
+        pipeline.flush();
+    } catch (...) {
         close_quietly();
-    // A failed write usually makes qpdf stumble later on; the disk's reason comes first.
-    if (write_error != 0)
-        throw_os_error("Could not write " + destination_, write_error);
-    if (failure)
-        std::rethrow_exception(failure);
+        // A failed write usually makes qpdf stumble later on; the disk's reason comes first.
+        if (pipeline.first_error() != 0)
+            throw_os_error("Could not write " + destination_, pipeline.first_error());
+        throw;
+    }
+    if (pipeline.first_error() != 0) {
+        close_quietly();
+        throw_os_error("Could not write " + destination_, pipeline.first_error());
+    }
     // The rest goes to disk while the caller reads the file back.
     background_flush_.request();
 }
