@@ -86,7 +86,7 @@ int sync_file(int fd) {
     return ::fsync(fd);
 }
 int flush_beside_writer(int fd) {
-    return ::fsync(fd) == 0 ? 0 : errno;
+    return sync_file(fd) == 0 ? 0 : errno;
 }
 int close_file(int fd) {
     return ::close(fd);

@@ -199,7 +199,8 @@ void write_odd_form_pdf(const std::string& path, OddForm shape) {
         objects.push_back(widget("k", " /Parent 4 0 R"));
         break;
     case OddForm::ParentLoop:
-        objects = document("4 0 R", "4 0 R");
+    case OddForm::UnlistedParentLoop:
+        objects = document(shape == OddForm::ParentLoop ? "4 0 R" : "", "4 0 R");
         objects.push_back(widget("a", " /Parent 5 0 R"));
         objects.push_back("<< /FT /Tx /T (b) /Parent 4 0 R >>");
         break;
@@ -221,11 +222,6 @@ void write_odd_form_pdf(const std::string& path, OddForm shape) {
     case OddForm::ParentIsPage:
         objects = document("", "4 0 R");
         objects.push_back(widget("w", " /Parent 3 0 R"));
-        break;
-    case OddForm::UnlistedParentLoop:
-        objects = document("", "4 0 R");
-        objects.push_back(widget("a", " /Parent 5 0 R"));
-        objects.push_back("<< /FT /Tx /T (b) /Parent 4 0 R >>");
         break;
     case OddForm::UnlistedSharedParent:
     case OddForm::UnlistedNamelessParent:
