@@ -1,9 +1,9 @@
 #include "app/fonts.h"
 #include "app/style.h"
 #include "app/window.h"
-#include "core/allocator.h"
-#include "core/interrupt_cleanup.h"
-#include "core/open_file_limit.h"
+#include "core/os/allocator.h"
+#include "core/os/interrupt_cleanup.h"
+#include "core/os/open_file_limit.h"
 
 #include <QApplication>
 

@@ -11,8 +11,8 @@
 #include "app/screen_fit.h"
 #include "app/success_dialog.h"
 #include "app/worker.h"
-#include "core/names.h"
-#include "core/path_rules.h"
+#include "core/names/names.h"
+#include "core/names/path_rules.h"
 #include "core/refused.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 #include "app/native_path.h"
 #include "app/records.h"
-#include "core/file_check.h"
-#include "core/large_stack.h"
-#include "core/merge.h"
+#include "core/os/large_stack.h"
+#include "core/pdf/file_check.h"
+#include "core/pdf/merge.h"
 
 #include <exception>
 #include <vector>

@@ -1,6 +1,6 @@
 // Times the check run (open, decrypt if needed, count pages) over a folder of PDFs.
 // Usage: check_run_bench FOLDER [ROUNDS]
-#include "core/file_check.h"
+#include "core/pdf/file_check.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
 // tandrel-merge: the merge engine for scripts and benchmarks.
-#include "core/allocator.h"
-#include "core/file_check.h"
-#include "core/interrupt_cleanup.h"
-#include "core/large_stack.h"
-#include "core/merge.h"
-#include "core/open_file_limit.h"
+#include "core/os/allocator.h"
+#include "core/os/interrupt_cleanup.h"
+#include "core/os/large_stack.h"
+#include "core/os/open_file_limit.h"
+#include "core/pdf/file_check.h"
+#include "core/pdf/merge.h"
 #include "core/refused.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "core/windows_text.h"
+#include "core/os/windows_text.h"
 #endif
 
 namespace {

@@ -2,8 +2,8 @@
 // merged after a small form (so the input's form, names and links meet another source's) and
 // again after itself. Any exception is a refusal; a crash, leak, hang or sanitizer report is a
 // finding.
-#include "core/file_check.h"
-#include "core/merge.h"
+#include "core/pdf/file_check.h"
+#include "core/pdf/merge.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -44,7 +44,7 @@ done <"$build/windows-compile/includes.txt"
 flags+=(-isystem "$work/system")
 
 cd "$here"
-sources=(core/*.cpp cli/*.cpp app/*.cpp)
+sources=(core/*/*.cpp cli/*.cpp app/*.cpp)
 printf '%s\0' "${sources[@]}" |
     xargs -0 -n 1 -P "$(nproc)" "$compiler" "${flags[@]}" || {
     echo "windows compile: failed (compiler: $compiler)" >&2

@@ -5,7 +5,7 @@
 #include "app/window.h"
 #include "app/worker.h"
 #include "app_fixtures.h"
-#include "core/names.h"
+#include "core/names/names.h"
 #include "modal_driver.h"
 #include "pdf_fixtures.h"
 

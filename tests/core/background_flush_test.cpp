@@ -1,4 +1,4 @@
-#include "core/background_flush.h"
+#include "core/os/background_flush.h"
 
 #include <gtest/gtest.h>
 

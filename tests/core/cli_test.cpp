@@ -1,4 +1,4 @@
-#include "core/file_check.h"
+#include "core/pdf/file_check.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"

@@ -1,6 +1,6 @@
 // The program keeps no log and prints nothing: whatever qpdf thinks of a damaged source stays
 // out of the console, and the merge either succeeds or fails with its message.
-#include "core/merge.h"
+#include "core/pdf/merge.h"
 #include "merge_outcome.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"

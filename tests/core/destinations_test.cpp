@@ -1,7 +1,7 @@
 // Link targets: every GoTo action a source holds is rewritten to name its page, however long
 // or looped the chain of actions it sits in.
-#include "core/destinations.h"
-#include "core/merge.h"
+#include "core/pdf/destinations.h"
+#include "core/pdf/merge.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 #include "small_stack.h"

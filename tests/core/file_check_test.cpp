@@ -1,5 +1,5 @@
-#include "core/file_check.h"
-#include "core/pdf_open.h"
+#include "core/pdf/file_check.h"
+#include "core/pdf/pdf_open.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"

@@ -1,7 +1,7 @@
 // The merged form: each source's fields and widgets under the source's own top-level field,
 // however the source lists them.
-#include "core/form_resources.h"
-#include "core/merge.h"
+#include "core/pdf/form_resources.h"
+#include "core/pdf/merge.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 #include "small_stack.h"

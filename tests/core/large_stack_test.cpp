@@ -1,5 +1,5 @@
 #include "child_run.h"
-#include "core/large_stack.h"
+#include "core/os/large_stack.h"
 #include "core/refused.h"
 #include "merge_outcome.h"
 #include "odd_pdfs.h"

@@ -1,4 +1,4 @@
-#include "core/merge.h"
+#include "core/pdf/merge.h"
 #include "merge_outcome.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"

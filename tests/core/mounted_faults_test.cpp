@@ -1,6 +1,6 @@
 // Real faults of real file systems: a disk that fills up, a read-only mount, a FAT drive
 // without hard links. Mounting needs root; elsewhere these tests are skipped.
-#include "core/merge.h"
+#include "core/pdf/merge.h"
 #include "merge_outcome.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"

@@ -1,4 +1,4 @@
-#include "core/names.h"
+#include "core/names/names.h"
 #include "core/refused.h"
 
 #include <gtest/gtest.h>

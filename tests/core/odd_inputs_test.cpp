@@ -1,7 +1,7 @@
 // Whatever a user throws at the program: it is accepted and merged into a readable file, or
 // refused with a message and nothing left behind. Never a crash, a hang or a changed source.
-#include "core/file_check.h"
-#include "core/merge.h"
+#include "core/pdf/file_check.h"
+#include "core/pdf/merge.h"
 #include "merge_outcome.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"

@@ -1,4 +1,4 @@
-#include "core/merge.h"
+#include "core/pdf/merge.h"
 #include "merge_outcome.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"

@@ -1,4 +1,4 @@
-#include "core/path_rules.h"
+#include "core/names/path_rules.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

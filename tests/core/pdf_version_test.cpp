@@ -1,5 +1,5 @@
-#include "core/merge.h"
-#include "core/pdf_version.h"
+#include "core/pdf/merge.h"
+#include "core/pdf/pdf_version.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "core/source_file.h"
+#include "core/os/source_file.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
 

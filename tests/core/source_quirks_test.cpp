@@ -1,6 +1,6 @@
 // Habits of real PDF writers that the merge must carry through: each case is the smallest
 // source that loses a link, a font or a field when its workaround is missing.
-#include "core/merge.h"
+#include "core/pdf/merge.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
 

@@ -1,9 +1,9 @@
 // Sources are read again while the output is written. Whatever stops those reads must fail
 // the merge with the source's name, never leave a file that looks merged but is not.
 #include "child_run.h"
-#include "core/file_check.h"
-#include "core/merge.h"
-#include "core/open_file_limit.h"
+#include "core/os/open_file_limit.h"
+#include "core/pdf/file_check.h"
+#include "core/pdf/merge.h"
 #include "image_pdfs.h"
 #include "merge_outcome.h"
 #include "pdf_fixtures.h"

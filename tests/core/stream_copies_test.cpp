@@ -1,7 +1,7 @@
 // Large stream data is copied from the sources to the output past qpdf's own stream copy.
 // Whatever way a stream takes, the output must hold the source's data, as qpdf would have
 // written it.
-#include "core/merge.h"
+#include "core/pdf/merge.h"
 #include "image_pdfs.h"
 #include "merge_outcome.h"
 #include "pdf_fixtures.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/merge.h"
+#include "core/pdf/merge.h"
 
 #include <algorithm>
 #include <string>

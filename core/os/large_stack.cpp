@@ -1,4 +1,4 @@
-#include "core/large_stack.h"
+#include "core/os/large_stack.h"
 
 #include <exception>
 

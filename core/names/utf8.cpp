@@ -1,4 +1,4 @@
-#include "core/utf8.h"
+#include "core/names/utf8.h"
 
 namespace tandrel {
 

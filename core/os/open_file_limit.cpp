@@ -1,4 +1,4 @@
-#include "core/open_file_limit.h"
+#include "core/os/open_file_limit.h"
 
 #include <algorithm>
 

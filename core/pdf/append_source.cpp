@@ -1,7 +1,7 @@
-#include "core/append_source.h"
+#include "core/pdf/append_source.h"
 
-#include "core/form_rename.h"
-#include "core/form_resources.h"
+#include "core/pdf/form_rename.h"
+#include "core/pdf/form_resources.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>

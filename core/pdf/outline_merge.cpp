@@ -1,4 +1,4 @@
-#include "core/outline_merge.h"
+#include "core/pdf/outline_merge.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>

@@ -1,4 +1,4 @@
-#include "core/pdf_version.h"
+#include "core/pdf/pdf_version.h"
 
 #include <qpdf/QPDF.hh>
 

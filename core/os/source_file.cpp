@@ -1,6 +1,5 @@
-#include "core/source_file.h"
+#include "core/os/source_file.h"
 
-#include "core/file_check.h"
 #include "core/refused.h"
 
 #include <qpdf/QPDFSystemError.hh>

@@ -1,4 +1,4 @@
-#include "core/form_rename.h"
+#include "core/pdf/form_rename.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>

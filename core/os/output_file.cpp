@@ -1,6 +1,6 @@
-#include "core/output_file.h"
+#include "core/os/output_file.h"
 
-#include "core/path_rules.h"
+#include "core/names/path_rules.h"
 
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -16,7 +16,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "core/windows_text.h"
+#include "core/os/windows_text.h"
 #include <io.h>
 #else
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "core/allocator.h"
+#include "core/os/allocator.h"
 
 #include <cstdint>
 #include <cstdlib> // defines __GLIBC__ on glibc systems

@@ -1,7 +1,7 @@
-#include "core/pdf_open.h"
+#include "core/pdf/pdf_open.h"
 
+#include "core/os/source_file.h"
 #include "core/refused.h"
-#include "core/source_file.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>

@@ -1,6 +1,6 @@
-#include "core/path_rules.h"
+#include "core/names/path_rules.h"
 
-#include "core/ascii_case.h"
+#include "core/names/ascii_case.h"
 
 #include <filesystem>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "core/destinations.h"
+#include "core/pdf/destinations.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFNameTreeObjectHelper.hh>

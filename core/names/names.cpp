@@ -1,8 +1,8 @@
-#include "core/names.h"
+#include "core/names/names.h"
 
-#include "core/ascii_case.h"
+#include "core/names/ascii_case.h"
+#include "core/names/utf8.h"
 #include "core/refused.h"
-#include "core/utf8.h"
 
 #include <array>
 #include <cstdio>

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/refused.h"
+
 namespace tandrel {
 
 struct FileRecord {
@@ -28,7 +30,5 @@ FileRecord check_file(const std::string& path);
 
 // Checks every path in order; a refused path becomes an error line and the run goes on.
 CheckResult check_files(const std::vector<std::string>& paths);
-
-inline constexpr const char* NOT_A_PDF_MESSAGE = "Please choose a PDF file.";
 
 } // namespace tandrel

@@ -1,4 +1,4 @@
-#include "core/form_resources.h"
+#include "core/pdf/form_resources.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>

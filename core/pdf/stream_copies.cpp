@@ -1,6 +1,6 @@
-#include "core/stream_copies.h"
+#include "core/pdf/stream_copies.h"
 
-#include "core/source_file.h"
+#include "core/os/source_file.h"
 
 #include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDF.hh>

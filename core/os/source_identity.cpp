@@ -1,4 +1,4 @@
-#include "core/source_identity.h"
+#include "core/os/source_identity.h"
 
 #include <cerrno>
 #include <cstring>

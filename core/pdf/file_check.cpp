@@ -1,8 +1,8 @@
-#include "core/file_check.h"
+#include "core/pdf/file_check.h"
 
-#include "core/ascii_case.h"
-#include "core/path_rules.h"
-#include "core/pdf_open.h"
+#include "core/names/ascii_case.h"
+#include "core/names/path_rules.h"
+#include "core/pdf/pdf_open.h"
 #include "core/refused.h"
 
 #include <qpdf/QPDF.hh>

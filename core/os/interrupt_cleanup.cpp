@@ -1,4 +1,4 @@
-#include "core/interrupt_cleanup.h"
+#include "core/os/interrupt_cleanup.h"
 
 #include <array>
 #include <atomic>
@@ -6,7 +6,7 @@
 #include <cstring>
 
 #ifdef _WIN32
-#include "core/windows_text.h"
+#include "core/os/windows_text.h"
 #else
 #include <unistd.h>
 #endif

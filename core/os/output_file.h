@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/background_flush.h"
-#include "core/interrupt_cleanup.h"
+#include "core/os/background_flush.h"
+#include "core/os/interrupt_cleanup.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/written_pages.h"
+#include "core/pdf/written_pages.h"
 
 #include <qpdf/QPDF.hh>
 
