@@ -27,6 +27,11 @@ TEST(SizeText, FollowsTheKilobyteAndMegabyteRule) {
         {1048576, "1.0 MB"},
         {static_cast<std::uintmax_t>(1.05 * 1048576) + 1, "1.1 MB"},
         {1048576 + 1048576 / 2, "1.5 MB"},
+        // Exact halves of a tenth go to the even tenth, as printf("%.1f") rounds them.
+        {1048576 + 1048576 / 4, "1.2 MB"},
+        {1048576 + 1048576 * 3 / 4, "1.8 MB"},
+        {2 * 1048576 + 1048576 / 4, "2.2 MB"},
+        {1048576 + 1048576 / 4 + 1, "1.3 MB"},
         {1024ull * 1048576, "1024.0 MB"},
     };
     for (const auto& c : cases)

@@ -2,6 +2,7 @@
 #include "core/pdf/merge.h"
 #include "core/pdf/pdf_open.h"
 #include "core/refused.h"
+#include "image_pdfs.h"
 #include "merge_outcome.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
@@ -110,20 +111,31 @@ TEST_F(MergeFaults, ASourceRewrittenDuringTheMergeFailsInsteadOfCorruptingTheOut
 }
 
 TEST_F(MergeFaults, ManySourcesStayUnderTheOpenFileLimit) {
-    // Lower the limit so that keeping every source open would run out of descriptors.
-    struct rlimit old_limit {};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old_limit), 0);
-    struct rlimit low = old_limit;
-    low.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-    Strings paths(250, temp.file("a.pdf"));
-    paths.back() = temp.file("b.pdf");
-    const auto message = merge_error(paths, temp.file("many.pdf"));
-    ::setrlimit(RLIMIT_NOFILE, &old_limit);
-    ASSERT_EQ(message, "");
-    const auto texts = fixtures::page_texts(temp.file("many.pdf"));
-    ASSERT_EQ(texts.size(), 250u);
-    EXPECT_EQ(texts.back(), "b-1");
+    // Lower the limit so that keeping every source open would run out of descriptors. Small
+    // streams are read through qpdf's own copy, large ones straight from the file: both
+    // must let go of a released source's descriptor.
+    fixtures::write_large_flate_pdf(temp.file("large.pdf"), 5);
+    const struct {
+        const char* source;
+        std::size_t count;
+    } cases[] = {{"a.pdf", 250}, {"large.pdf", 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        struct rlimit old_limit {};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old_limit), 0);
+        struct rlimit low = old_limit;
+        low.rlim_cur = 64;
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        Strings paths(c.count, temp.file(c.source));
+        paths.back() = temp.file("b.pdf");
+        const auto message = merge_error(paths, temp.file("many.pdf"));
+        ::setrlimit(RLIMIT_NOFILE, &old_limit);
+        ASSERT_EQ(message, "");
+        const auto texts = fixtures::page_texts(temp.file("many.pdf"));
+        ASSERT_EQ(texts.size(), c.count);
+        EXPECT_EQ(texts.back(), "b-1");
+        fs::remove(temp.file("many.pdf"));
+    }
 }
 
 TEST(Commit, NeverReplacesAndLeavesTheWrittenFileOnlyUnderOneName) {

@@ -81,3 +81,22 @@ TEST(StreamCopies, TheOutputHoldsEverySourcesStreamsAsQpdfWritesThem) {
     }
     EXPECT_EQ(page, written.size());
 }
+
+TEST(StreamCopies, AStreamLargerThanOnePieceIsCopiedWholeByteForByte) {
+    // Three pieces, the last one short: every piece must come from its own place in the
+    // source and carry only the bytes read for it.
+    TempFolder temp;
+    const std::size_t size = 2 * (std::size_t{16} << 20) + 12345;
+    fixtures::write_image_pdf(temp.file("a.pdf"), 1);
+    fixtures::write_jpeg_pdf(temp.file("large.pdf"), 7, size);
+    ASSERT_EQ(merge_error({temp.file("a.pdf"), temp.file("large.pdf")}, temp.file("out.pdf")), "");
+
+    const auto source = page_streams(temp.file("large.pdf"));
+    const auto written = page_streams(temp.file("out.pdf"));
+    ASSERT_EQ(source.size(), 1u);
+    ASSERT_EQ(source[0].raw.size(), size);
+    ASSERT_EQ(written.size(), 6u);
+    EXPECT_EQ(written.back().filter, "/DCTDecode");
+    EXPECT_EQ(written.back().raw.size(), size);
+    EXPECT_TRUE(written.back().raw == source[0].raw) << "the copied bytes differ from the source's";
+}

@@ -77,6 +77,25 @@ void write_image_pdf(const std::string& path, unsigned seed, Locked locked) {
     writer.write();
 }
 
+void write_jpeg_pdf(const std::string& path, unsigned seed, std::size_t size) {
+    QPDF pdf;
+    pdf.emptyPDF();
+    auto image = QPDFObjectHandle::newStream(&pdf);
+    image.replaceDict(QPDFObjectHandle::parse(
+        "<< /Type /XObject /Subtype /Image /Width 100 /Height 100 /ColorSpace /DeviceRGB "
+        "/BitsPerComponent 8 >>"));
+    image.replaceStreamData(noise(size, seed), QPDFObjectHandle::newName("/DCTDecode"),
+                            QPDFObjectHandle::newNull());
+    auto page = QPDFObjectHandle::parse(
+        "<< /Type /Page /MediaBox [0 0 612 792] /Resources << /XObject << >> >> >>");
+    page.getKey("/Resources").getKey("/XObject").replaceKey("/Im1", image);
+    page.replaceKey("/Contents",
+                    QPDFObjectHandle::newStream(&pdf, "q 100 0 0 100 0 0 cm /Im1 Do Q\n"));
+    pdf.addPage(pdf.makeIndirectObject(page), false);
+    QPDFWriter writer(pdf, path.c_str());
+    writer.write();
+}
+
 void write_large_flate_pdf(const std::string& path, unsigned seed) {
     QPDF pdf;
     pdf.emptyPDF();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace fixtures {
@@ -16,5 +17,9 @@ void write_image_pdf(const std::string& path, unsigned seed, Locked locked = Loc
 // A one-page PDF whose only stream is its content stream: 200 KB of noise from `seed`, as
 // Flate data that qpdf writes as it is. (Viewers show an error on the page.)
 void write_large_flate_pdf(const std::string& path, unsigned seed);
+
+// A one-page PDF drawing one "JPEG" of `size` bytes of noise from `seed` (qpdf never decodes
+// it, so every byte is copied as it is).
+void write_jpeg_pdf(const std::string& path, unsigned seed, std::size_t size);
 
 } // namespace fixtures
