@@ -12,6 +12,7 @@
 #include "core/pdf/pdf_open.h"
 #include "core/pdf/pdf_version.h"
 #include "core/pdf/stream_copies.h"
+#include "core/pdf/write_warnings.h"
 #include "core/pdf/written_pages.h"
 #include "core/refused.h"
 
@@ -55,23 +56,6 @@ void set_document_information(QPDF& output, const std::string& title) {
     output.getTrailer().replaceKey("/Info", info);
 }
 
-// qpdf decodes some filters while writing; when a source's own data does not decode, it says
-// so and writes the stream again exactly as it is in the source. That copy is faithful, so
-// the pair of warnings is no failure of ours.
-const QPDFExc* first_unrecovered(const std::vector<QPDFExc>& warnings) {
-    const std::string copied_raw =
-        "stream will be re-processed without filtering to avoid data loss";
-    for (std::size_t i = 0; i < warnings.size(); ++i) {
-        if (warnings[i].getMessageDetail() == copied_raw)
-            continue;
-        if (i + 1 < warnings.size() && warnings[i + 1].getMessageDetail() == copied_raw &&
-            warnings[i + 1].getFilename() == warnings[i].getFilename())
-            continue;
-        return &warnings[i];
-    }
-    return nullptr;
-}
-
 // qpdf reads the sources' stream data while it writes the output, and a read that fails
 // there only becomes a warning on the output and an empty stream in the file. A source that
 // could not be read, or any warning while writing, fails the merge, naming the source where
@@ -102,17 +86,6 @@ void refuse_incomplete_output(const std::vector<OpenedSource>& sources,
             throw std::runtime_error(path_name(source.path) + ": " + clean_error_message(*warning));
     }
     throw std::runtime_error(warning->what());
-}
-
-// Reads the written file back. Failures name the destination: the temporary file's hidden
-// name means nothing to the user.
-std::size_t count_pages(const std::string& path, const std::string& destination) {
-    try {
-        return count_written_pages(path);
-    } catch (const std::exception& error) {
-        throw std::runtime_error("Could not read back " + destination + ": " +
-                                 clean_error_message(error));
-    }
 }
 
 } // namespace
@@ -191,7 +164,9 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
 
     temporary.emplace(resolved_destination);
     // Only what goes wrong while writing counts below; earlier warnings were about the
-    // sources' own repairs.
+    // sources' own repairs. (None of qpdf's 591 test and fuzz files leaves a warning on the
+    // output document before the write in qpdf 11.3, so no test can show this line's
+    // worth; it guards against a qpdf that warns there.)
     output->getWarnings();
     {
         QPDFWriter writer(*output);
@@ -215,11 +190,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         output.reset();
 
     // Read back while the disk is still taking the file in.
-    const std::size_t written_pages = count_pages(temporary->path(), resolved_destination);
-    if (written_pages != total_pages)
-        throw std::runtime_error("The merged file came out with " + std::to_string(written_pages) +
-                                 " pages instead of " + std::to_string(total_pages) +
-                                 ". Nothing was saved.");
+    check_written_pages(temporary->path(), total_pages, resolved_destination);
 
     temporary->force_to_disk();
     const std::string saved_as =

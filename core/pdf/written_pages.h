@@ -15,4 +15,10 @@ namespace tandrel {
 // the damage.
 std::size_t count_written_pages(const std::string& path);
 
+// The last check before the commit: the file at `path` must read back whole with `expected`
+// pages. Throws a message naming `destination` (the hidden temporary name means nothing to
+// the user) when it does not.
+void check_written_pages(const std::string& path, std::size_t expected,
+                         const std::string& destination);
+
 } // namespace tandrel

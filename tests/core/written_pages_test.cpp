@@ -99,3 +99,36 @@ TEST(WrittenPages, RefusesAPageTreeThatDisagreesWithItself) {
         EXPECT_ANY_THROW(count_written_pages(path));
     }
 }
+
+TEST(WrittenPages, TheCheckBeforeTheCommitWantsEveryExpectedPage) {
+    TempFolder temp;
+    const auto path = written_like_the_merge(temp, "three.pdf", 3);
+    const std::string destination = "/somewhere/merged.pdf";
+    EXPECT_NO_THROW(check_written_pages(path, 3, destination));
+    const struct {
+        std::size_t expected;
+        const char* message;
+    } wrong[] = {
+        {4, "The merged file came out with 3 pages instead of 4. Nothing was saved."},
+        {2, "The merged file came out with 3 pages instead of 2. Nothing was saved."},
+    };
+    for (const auto& c : wrong) {
+        SCOPED_TRACE(c.expected);
+        try {
+            check_written_pages(path, c.expected, destination);
+            ADD_FAILURE() << "a wrong page count was let through";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    // A file that does not read back names the destination, not the hidden temporary name.
+    fixtures::write_bytes(temp.file("cut.pdf"), "%PDF-1.7\n1 0 obj\n");
+    try {
+        check_written_pages(temp.file("cut.pdf"), 1, destination);
+        ADD_FAILURE() << "a damaged file was let through";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("Could not read back /somewhere/merged.pdf: ", 0), 0u) << message;
+        EXPECT_EQ(message.find("cut.pdf"), std::string::npos) << message;
+    }
+}
