@@ -85,17 +85,12 @@ QString plain_tooltip(const QString& text) {
 }
 
 QString free_destination(const QString& folder, const QString& name) {
-    QString candidate = join_path(folder, name);
-    if (!QFileInfo::exists(candidate))
-        return candidate;
-    QString stem = name.left(name.size() - 4);
-    if (stem.count(QLatin1Char('.')) == stem.size())
-        stem = name;
-    for (long long number = 2;; ++number) {
-        candidate = join_path(folder, stem + QStringLiteral(" (%1).pdf").arg(number));
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
+    // Any entry takes a name, following links: a link that points nowhere leaves it free.
+    const std::string free =
+        tandrel::first_free_name(name.toStdString(), [&](const std::string& candidate) {
+            return QFileInfo::exists(join_path(folder, QString::fromStdString(candidate)));
+        });
+    return join_path(folder, QString::fromStdString(free));
 }
 
 Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {

@@ -1,6 +1,7 @@
 #include "core/names/names.h"
 
 #include "core/names/ascii_case.h"
+#include "core/names/path_rules.h"
 #include "core/names/utf8.h"
 #include "core/refused.h"
 
@@ -156,6 +157,21 @@ std::string output_name(const std::string& text) {
         throw RefusedInput(RESERVED_NAME_MESSAGE);
 
     return utf8_encode(name);
+}
+
+std::string numbered_name(const std::string& name, long long number) {
+    return path_stem(name) + " (" + std::to_string(number) + ").pdf";
+}
+
+std::string first_free_name(const std::string& name,
+                            const std::function<bool(const std::string&)>& taken) {
+    if (!taken(name))
+        return name;
+    for (long long number = 2;; ++number) {
+        std::string candidate = numbered_name(name, number);
+        if (!taken(candidate))
+            return candidate;
+    }
 }
 
 } // namespace tandrel

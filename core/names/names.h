@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,15 @@ std::string suggested_name(const std::string& text,
 // Validates a typed filename by the rules of Windows file names and completes its ".pdf".
 // Throws RefusedInput with the user-facing message when the name cannot be used.
 std::string output_name(const std::string& text);
+
+// The name a merge takes in place of `name` (a validated filename) when that is taken: its
+// stem, " (", `number`, ").pdf". A name that already ends in " (2)" is no exception:
+// "out (2).pdf" is followed by "out (2) (2).pdf".
+std::string numbered_name(const std::string& name, long long number);
+
+// `name` when `taken` says it is free, otherwise the first free numbered name from 2 upward.
+std::string first_free_name(const std::string& name,
+                            const std::function<bool(const std::string&)>& taken);
 
 inline constexpr const char* BAD_CHARACTERS_MESSAGE =
     "Enter a filename without folders or these characters: < > : \" / \\ | ? *";

@@ -71,6 +71,9 @@ std::vector<QPDFObjectHandle> page_widgets(QPDF& pdf) {
                 continue;
             if (!annot.isIndirect()) {
                 annot = pdf.makeIndirectObject(annot);
+                // qpdf 11.3 turns the shared direct object itself into the indirect one,
+                // so /Annots already holds it; putting it back keeps the widget on its page
+                // with a qpdf that makes a copy instead. No test can tell the two apart here.
                 annots.setArrayItem(i, annot);
             }
             if (seen.insert(annot.getObjGen()).second)

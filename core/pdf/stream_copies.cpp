@@ -146,6 +146,8 @@ SourceFile::Span locate(QPDFObjectHandle stream, SourceFile::Span& span) {
     }
     if (!had_length)
         dict.removeKey("/Length");
+    // qpdf 11.3 reads a stream's data in one run, so a stream split across reads is not met
+    // today; the check keeps a later qpdf that reads in pieces from copying the wrong bytes.
     if (!complete || !span.in_one_piece)
         return SourceFile::Span{};
     return span;

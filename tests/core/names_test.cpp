@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 using namespace tandrel;
 using namespace std::chrono;
@@ -157,5 +159,45 @@ TEST(OutputName, RefusesWithTheMessageOfTheFirstFailingRule) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(refusal(c.typed), c.message);
+    }
+}
+
+TEST(FreeName, NumbersTheStemOfATakenName) {
+    const struct {
+        const char* name;
+        long long number;
+        const char* numbered;
+    } cases[] = {
+        {"out.pdf", 2, "out (2).pdf"},
+        {"out.PDF", 3, "out (3).pdf"},
+        {"out (2).pdf", 2, "out (2) (2).pdf"}, // a typed number is part of the stem
+        {"a.b.pdf", 2, "a.b (2).pdf"},
+        {"..pdf", 2, "..pdf (2).pdf"}, // the cut would leave only dots
+        {"20260307_Merged.pdf", 10, "20260307_Merged (10).pdf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numbered_name(c.name, c.number), c.numbered) << c.name;
+}
+
+TEST(FreeName, TakesTheNameOrTheFirstFreeNumberedOne) {
+    const struct {
+        const char* name;
+        std::vector<std::string> taken;
+        const char* free;
+    } cases[] = {
+        {"out.pdf", {}, "out.pdf"},
+        {"out.pdf", {"out.pdf"}, "out (2).pdf"},
+        {"out.pdf", {"out.pdf", "out (2).pdf", "out (3).pdf"}, "out (4).pdf"},
+        {"out.pdf", {"out.pdf", "out (3).pdf"}, "out (2).pdf"},
+        {"out (2).pdf", {"out (2).pdf", "out (3).pdf"}, "out (2) (2).pdf"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> asked;
+        const auto free = first_free_name(c.name, [&](const std::string& candidate) {
+            asked.push_back(candidate);
+            return std::find(c.taken.begin(), c.taken.end(), candidate) != c.taken.end();
+        });
+        EXPECT_EQ(free, c.free) << c.name;
+        EXPECT_EQ(asked.back(), c.free) << "stops at the first free name";
     }
 }
