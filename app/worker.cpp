@@ -2,6 +2,7 @@
 
 #include "app/native_path.h"
 #include "app/records.h"
+#include "core/os/allocator.h"
 #include "core/os/large_stack.h"
 #include "core/pdf/file_check.h"
 #include "core/pdf/merge.h"
@@ -28,6 +29,8 @@ void Worker::run() {
     } catch (...) {
         Q_EMIT failed(QStringLiteral("Unexpected error."));
     }
+    // Everything the run allocated is freed by now; give it back while the window idles.
+    tandrel::release_free_memory();
 }
 
 void Worker::check() {

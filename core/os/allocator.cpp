@@ -53,4 +53,10 @@ void tune_allocator() {
 #endif
 }
 
+void release_free_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace tandrel
