@@ -1,5 +1,6 @@
 // Link targets: every GoTo action a source holds is rewritten to name its page, however long
 // or looped the chain of actions it sits in.
+#include "child_run.h"
 #include "core/pdf/destinations.h"
 #include "core/pdf/merge.h"
 #include "odd_pdfs.h"
@@ -69,12 +70,21 @@ TEST(Destinations, LongAndLoopedActionChainsAreRewrittenToTheEnd) {
         SCOPED_TRACE(test.name);
         const auto path = temp.file("chain.pdf");
         fixtures::write_action_chain_pdf(path, actions, test.from, test.loop);
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.processFile(path.c_str());
-        ASSERT_EQ(actions_going_to_the_page(pdf, chain_start(pdf, test.from)), 0);
-        run_on_stack_of(256 * 1024, [&] { make_destinations_explicit(pdf); });
-        EXPECT_EQ(actions_going_to_the_page(pdf, chain_start(pdf, test.from)), actions);
+        // In a child: a lost loop guard must fail here, not hang the test program.
+        const auto outcome = run_guarded(
+            [&] {
+                QPDF pdf;
+                pdf.setSuppressWarnings(true);
+                pdf.processFile(path.c_str());
+                const int before = actions_going_to_the_page(pdf, chain_start(pdf, test.from));
+                run_on_stack_of(256 * 1024, [&] { make_destinations_explicit(pdf); });
+                const int after = actions_going_to_the_page(pdf, chain_start(pdf, test.from));
+                return std::to_string(before) + " -> " + std::to_string(after);
+            },
+            60, std::size_t{2} << 30);
+        ASSERT_FALSE(outcome.timed_out);
+        ASSERT_EQ(outcome.signal, 0);
+        EXPECT_EQ(outcome.text, "0 -> " + std::to_string(actions));
     }
 }
 

@@ -1,5 +1,6 @@
 // The merged form: each source's fields and widgets under the source's own top-level field,
 // however the source lists them.
+#include "child_run.h"
 #include "core/pdf/form_resources.h"
 #include "core/pdf/merge.h"
 #include "odd_pdfs.h"
@@ -136,19 +137,32 @@ TEST(FormFields, DeepAndLoopedFieldTreesTakeTheRenamedFontToTheEnd) {
         SCOPED_TRACE(loop ? "looped" : "a chain");
         const auto deep = temp.file("deep.pdf");
         fixtures::write_deep_field_pdf(deep, depth, loop);
-        QPDF output;
-        output.processFile(earlier.c_str());
-        QPDF source;
-        source.setSuppressWarnings(true);
-        source.processFile(deep.c_str());
-        ASSERT_EQ(chained_fields_using(source, "/F1"), depth);
-        // A quarter of a megabyte is far less than the walk would need by recursion.
-        run_on_stack_of(256 * 1024, [&] { rename_clashing_form_resources(output, source); });
-        // Whatever fresh name Helvetica got in the form's resources, every field uses it.
-        auto fonts = source.getRoot().getKey("/AcroForm").getKey("/DR").getKey("/Font");
-        ASSERT_EQ(fonts.getKeys().size(), 1u);
-        const auto renamed = *fonts.getKeys().begin();
-        EXPECT_NE(renamed, "/F1");
-        EXPECT_EQ(chained_fields_using(source, renamed), depth);
+        // In a child: a lost loop guard must fail here, not hang the test program.
+        const auto outcome = run_guarded(
+            [&] {
+                QPDF output;
+                output.processFile(earlier.c_str());
+                QPDF source;
+                source.setSuppressWarnings(true);
+                source.processFile(deep.c_str());
+                const int before = chained_fields_using(source, "/F1");
+                // A quarter of a megabyte is far less than the walk would need by recursion.
+                run_on_stack_of(256 * 1024,
+                                [&] { rename_clashing_form_resources(output, source); });
+                // Whatever fresh name Helvetica got in the form's resources, every field
+                // uses it.
+                auto fonts = source.getRoot().getKey("/AcroForm").getKey("/DR").getKey("/Font");
+                if (fonts.getKeys().size() != 1)
+                    return std::to_string(fonts.getKeys().size()) + " fonts";
+                const auto renamed = *fonts.getKeys().begin();
+                return std::to_string(before) + " use /F1, " +
+                       std::to_string(chained_fields_using(source, renamed)) + " use " +
+                       (renamed == "/F1" ? std::string("/F1 still") : std::string("the new name"));
+            },
+            60, std::size_t{2} << 30);
+        ASSERT_FALSE(outcome.timed_out);
+        ASSERT_EQ(outcome.signal, 0);
+        EXPECT_EQ(outcome.text, std::to_string(depth) + " use /F1, " + std::to_string(depth) +
+                                    " use the new name");
     }
 }

@@ -1,3 +1,4 @@
+#include "child_run.h"
 #include "core/pdf/merge.h"
 #include "merge_outcome.h"
 #include "odd_pdfs.h"
@@ -115,7 +116,16 @@ TEST(Bookmarks, LoopedUntitledOrDeepOutlinesComeOutSound) {
         fixtures::write_odd_outline_pdf(odd, test.shape, test.depth);
         const auto out = temp.file("out.pdf");
         std::remove(out.c_str());
-        merge_pdfs({plain, odd}, out);
+        // In a child: a lost loop guard must fail here, not hang the test program.
+        const auto outcome = run_guarded(
+            [&] {
+                merge_pdfs({plain, odd}, out);
+                return std::string("merged");
+            },
+            60, std::size_t{2} << 30);
+        ASSERT_FALSE(outcome.timed_out);
+        ASSERT_EQ(outcome.signal, 0);
+        ASSERT_EQ(outcome.text, "merged");
         Strings lines = fixtures::outline_lines(out);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), "0:plain->0");

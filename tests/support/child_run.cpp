@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <exception>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,4 +47,21 @@ ChildOutcome run_in_child(const std::function<std::string()>& body, unsigned tim
         outcome.timed_out = outcome.signal == SIGALRM;
     }
     return outcome;
+}
+
+ChildOutcome run_guarded(const std::function<std::string()>& body, unsigned timeout_seconds,
+                         std::size_t memory_bytes) {
+    return run_in_child(
+        [&] {
+#if !defined(__SANITIZE_ADDRESS__)
+            struct rlimit limit {};
+            limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(memory_bytes);
+            if (::setrlimit(RLIMIT_AS, &limit) != 0)
+                return std::string("setrlimit failed");
+#else
+            (void)memory_bytes;
+#endif
+            return body();
+        },
+        timeout_seconds);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -13,3 +14,11 @@ struct ChildOutcome {
 };
 
 ChildOutcome run_in_child(const std::function<std::string()>& body, unsigned timeout_seconds);
+
+// The same with the child's memory capped at `memory_bytes` as well: for tests that walk
+// looped or deep structures of hostile files, so that a lost loop guard fails the test
+// instead of hanging or exhausting the developer's machine. gtest assertions made in the
+// child are not seen by the parent: return what the parent should check. (The sanitizers
+// reserve terabytes of address space up front, so there only the time is limited.)
+ChildOutcome run_guarded(const std::function<std::string()>& body, unsigned timeout_seconds,
+                         std::size_t memory_bytes);
