@@ -55,16 +55,4 @@ private:
     std::optional<RemovalOnInterrupt> removal_on_interrupt_;
 };
 
-// Makes `destination` name the file at `written`, failing if anything exists under that
-// name, and removes the name `written`. Hard link first; on file systems without links an
-// atomic no-replace rename; where even that is missing, the final name is reserved by
-// creating it exclusively and the written file is renamed over that placeholder of ours.
-void commit_without_replacing(const std::string& written, const std::string& destination);
-
-// The same, but returns false instead of failing when the name is taken.
-bool commit_unless_taken(const std::string& written, const std::string& destination);
-
-// Fails with the system's message for a name that exists.
-[[noreturn]] void throw_name_taken(const std::string& destination);
-
 } // namespace tandrel

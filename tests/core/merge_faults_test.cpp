@@ -1,3 +1,4 @@
+#include "core/os/output_commit.h"
 #include "core/os/output_file.h"
 #include "core/pdf/merge.h"
 #include "core/pdf/pdf_open.h"

@@ -1,0 +1,100 @@
+#include "core/os/output_primitives.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace tandrel {
+
+void throw_os_error(const std::string& what, int error) {
+    throw std::runtime_error(what + ": " + std::strerror(error));
+}
+
+#ifdef _WIN32
+
+void throw_system_error(const std::string& what, DWORD error) {
+    throw std::runtime_error(what + ": " + system_message(error));
+}
+
+long long write_some(int fd, const unsigned char* data, std::size_t length) {
+    const auto chunk = static_cast<unsigned>(std::min<std::size_t>(length, 1u << 30));
+    return ::_write(fd, data, chunk);
+}
+int sync_file(int fd) {
+    return ::_commit(fd);
+}
+// _commit holds the C runtime's lock on the descriptor while it flushes, which would stop
+// the writer meanwhile. The handle below it can be flushed while the writer goes on.
+int flush_beside_writer(int fd) {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    return ::FlushFileBuffers(handle) ? 0 : EIO;
+}
+int close_file(int fd) {
+    return ::_close(fd);
+}
+void remove_file(const std::string& path) {
+    ::_wunlink(wide_text(path).c_str());
+}
+
+// FILE_SHARE_DELETE lets an interrupted program remove the file while it is open.
+int create_new_file(const std::string& path, const std::string& folder) {
+    const HANDLE handle =
+        CreateFileW(wide_text(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+            return -1;
+        throw_system_error("Could not create a file in " + folder, error);
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        throw_os_error("Could not create a file in " + folder, EMFILE);
+    }
+    return fd;
+}
+
+#else
+
+long long write_some(int fd, const unsigned char* data, std::size_t length) {
+    return ::write(fd, data, length);
+}
+int sync_file(int fd) {
+    return ::fsync(fd);
+}
+int flush_beside_writer(int fd) {
+    return sync_file(fd) == 0 ? 0 : errno;
+}
+int close_file(int fd) {
+    return ::close(fd);
+}
+void remove_file(const std::string& path) {
+    ::unlink(path.c_str());
+}
+
+int create_new_file(const std::string& path, const std::string& folder) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST)
+        throw_os_error("Could not create a file in " + folder, errno);
+    return fd;
+}
+
+#endif
+
+std::string join_path(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+} // namespace tandrel
