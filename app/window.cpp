@@ -561,7 +561,8 @@ void Window::start_merge() {
     const bool picked = !filename_edited || destination != join_path(folder_text, name);
     save_preferences();
     status->setText(QStringLiteral("Merging your PDFs\u2026"));
-    run_worker(new Worker(paths(), QDir::toNativeSeparators(destination), picked),
+    run_worker(new Worker(paths(), QDir::toNativeSeparators(destination), picked,
+                          QDir::toNativeSeparators(join_path(folder_text, name))),
                [this](const QVariant& result) { merged(result.toString()); });
 }
 

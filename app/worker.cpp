@@ -10,9 +10,10 @@
 #include <exception>
 #include <vector>
 
-Worker::Worker(QStringList paths_, QString destination_, bool take_next_free_name_)
+Worker::Worker(QStringList paths_, QString destination_, bool take_next_free_name_,
+               QString numbered_from_)
     : paths(std::move(paths_)), destination(std::move(destination_)),
-      take_next_free_name(take_next_free_name_) {
+      take_next_free_name(take_next_free_name_), numbered_from(std::move(numbered_from_)) {
     // qpdf recurses once per nested object while it copies and writes; a deeply nested file
     // would overflow the default thread stack and take the window down with it.
     setStackSize(static_cast<uint>(tandrel::LARGE_STACK_BYTES));
@@ -55,6 +56,6 @@ void Worker::merge() {
         sources.push_back(to_native(path));
     const std::string merged = tandrel::merge_pdfs(
         sources, to_native(destination), [this](int percent) { Q_EMIT progress(percent); },
-        {.take_next_free_name = take_next_free_name});
+        {.take_next_free_name = take_next_free_name, .numbered_from = to_native(numbered_from)});
     Q_EMIT done(from_native(merged));
 }

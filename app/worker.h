@@ -12,12 +12,15 @@ class Worker : public QThread {
 
 public:
     // `take_next_free_name`: the destination was picked only because it was free, so the
-    // merge may save under the next free name if it is taken meanwhile (done then reports it).
-    explicit Worker(QStringList paths, QString destination = {}, bool take_next_free_name = false);
+    // merge may save under the next free name if it is taken meanwhile (done then reports it),
+    // numbered from `numbered_from`, the name it was picked from.
+    explicit Worker(QStringList paths, QString destination = {}, bool take_next_free_name = false,
+                    QString numbered_from = {});
 
     const QStringList paths;
     const QString destination;
     const bool take_next_free_name;
+    const QString numbered_from;
 
 Q_SIGNALS:
     void done(const QVariant& result); // CheckResult, or the merged file's path

@@ -4,20 +4,22 @@
 
 namespace tandrel {
 
-// The destination's own folder with the name "<base> (<number>).pdf", where a destination that
-// is itself such an alternative counts on from its number: "Report (2).pdf" is followed by
-// "Report (3).pdf", not by "Report (2) (2).pdf".
+// The names a merge may take in the destination's folder when the destination is taken: the
+// numbered names of `numbered_from` (the name the caller picked the destination from, "out.pdf"
+// for a picked "out (3).pdf"; the destination's own name when empty), by the same rule that
+// picked it, from 2 upward and without the destination itself.
 class AlternativeNames {
 public:
-    explicit AlternativeNames(const std::string& destination);
+    AlternativeNames(const std::string& destination, const std::string& numbered_from);
 
     // The next name, each call one number on.
     std::string take();
 
 private:
+    std::string destination_;
     std::string folder_;
-    std::string base_;
-    long next_ = 2;
+    std::string name_;
+    long long next_ = 2;
 };
 
 } // namespace tandrel

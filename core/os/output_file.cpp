@@ -97,11 +97,11 @@ void TemporaryOutput::force_to_disk() {
         throw_os_error("Could not save " + destination_, errno);
 }
 
-const std::string& TemporaryOutput::commit(NameTaken when_taken) {
+const std::string& TemporaryOutput::commit(NameTaken when_taken, const std::string& numbered_from) {
     force_to_disk();
     // Others may keep taking names, but not forever; past this the last failure stands.
     constexpr int ATTEMPTS = 1000;
-    AlternativeNames alternatives(destination_);
+    AlternativeNames alternatives(destination_, numbered_from);
     for (int attempt = 1;; ++attempt) {
         if (commit_unless_taken(path_, destination_)) {
             committed_ = true;

@@ -39,7 +39,10 @@ public:
 
     // Gives the written file the destination's name without ever replacing a file there, and
     // returns the name it got.
-    const std::string& commit(NameTaken when_taken = NameTaken::Fail);
+    // With TakeNextFree the names tried next are the numbered names of `numbered_from`, the
+    // name the destination was picked from (see AlternativeNames).
+    const std::string& commit(NameTaken when_taken = NameTaken::Fail,
+                              const std::string& numbered_from = {});
 
 private:
     void close_quietly();

@@ -195,7 +195,8 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     temporary->force_to_disk();
     const std::string saved_as =
         temporary->commit(options.take_next_free_name ? TemporaryOutput::NameTaken::TakeNextFree
-                                                      : TemporaryOutput::NameTaken::Fail);
+                                                      : TemporaryOutput::NameTaken::Fail,
+                          options.numbered_from);
     report(100);
     if (options.leave_output_to_exit)
         new std::shared_ptr<QPDF>(std::move(output)); // never freed, on purpose

@@ -14,6 +14,10 @@ struct MergeOptions {
     // merge then saves under the next free name "<stem> (N).pdf" instead of failing, still
     // without replacing anything.
     bool take_next_free_name = false;
+    // The name `destination` was picked from as the first free one ("out.pdf" for a picked
+    // "out (3).pdf"), so that the next free name follows the same rule; without it, the
+    // numbered names of the destination's own name are taken.
+    std::string numbered_from;
     // Set by a caller that ends the process right after a successful merge without running
     // destructors: the output document is then left to the exit instead of being freed
     // object by object, which took 30 to 80 ms on two 125 MB sources.

@@ -152,35 +152,41 @@ TEST(Commit, NeverReplacesAndLeavesTheWrittenFileOnlyUnderOneName) {
 }
 
 TEST_F(MergeFaults, AFreeNameTakenBeforeTheCommitGivesWayToTheNextFreeOne) {
+    // The next free name follows the rule that picked the destination: the numbered names
+    // of the name it was picked from.
     const struct {
         std::string picked;
+        std::string picked_from; // "" when the picked name was free itself
         Strings taken_meanwhile; // a name ending in "/" is taken by a folder
         std::string saved_as;
     } cases[] = {
-        {"out.pdf", {"out.pdf"}, "out (2).pdf"},
-        {"out.pdf", {"out.pdf/", "out (2).pdf"}, "out (3).pdf"},
-        {"out (2).pdf", {"out (2).pdf"}, "out (3).pdf"},
-        {"out (1).pdf", {"out (1).pdf"}, "out (1) (2).pdf"},
-        {"..pdf", {"..pdf"}, "..pdf (2).pdf"},
+        {"out.pdf", "", {"out.pdf"}, "out (2).pdf"},
+        {"out.pdf", "", {"out.pdf/", "out (2).pdf"}, "out (3).pdf"},
+        {"out (2).pdf", "out.pdf", {"out (2).pdf"}, "out (3).pdf"},
+        {"out (3).pdf", "out.pdf", {"out (3).pdf"}, "out (2).pdf"}, // (2) was freed meanwhile
+        {"out (2).pdf", "", {"out (2).pdf"}, "out (2) (2).pdf"},
+        {"out (1).pdf", "", {"out (1).pdf"}, "out (1) (2).pdf"},
+        {"..pdf", "", {"..pdf"}, "..pdf (2).pdf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picked);
         TempFolder folder;
         std::string saved;
         try {
-            saved = merge_pdfs({temp.file("a.pdf"), temp.file("b.pdf")}, folder.file(c.picked),
-                               [&](int p) {
-                                   if (p != 90)
-                                       return;
-                                   for (const auto& name : c.taken_meanwhile) {
-                                       if (name.back() == '/')
-                                           fs::create_directory(folder.file(name));
-                                       else
-                                           fixtures::write_bytes(folder.file(name),
-                                                                 "someone else's " + name);
-                                   }
-                               },
-                               {.take_next_free_name = true});
+            saved = merge_pdfs(
+                {temp.file("a.pdf"), temp.file("b.pdf")}, folder.file(c.picked),
+                [&](int p) {
+                    if (p != 90)
+                        return;
+                    for (const auto& name : c.taken_meanwhile) {
+                        if (name.back() == '/')
+                            fs::create_directory(folder.file(name));
+                        else
+                            fixtures::write_bytes(folder.file(name), "someone else's " + name);
+                    }
+                },
+                {.take_next_free_name = true,
+                 .numbered_from = c.picked_from.empty() ? "" : folder.file(c.picked_from)});
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
             continue;
