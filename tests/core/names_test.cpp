@@ -1,4 +1,5 @@
 #include "core/names/names.h"
+#include "core/names/utf8.h"
 #include "core/refused.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,7 @@ TEST(OutputName, RefusesWithTheMessageOfTheFirstFailingRule) {
         {"177 astral characters", repeat(EMOJI, 177), NAME_LENGTH_MESSAGE},
         // Linux takes at most 255 bytes in a name; room for " (N)" is kept.
         {"81 kana, 247 bytes", repeat(KANA, 81), FILE_SYSTEM_LENGTH_MESSAGE},
+        {"61 astral characters, 248 bytes", repeat(EMOJI, 61), FILE_SYSTEM_LENGTH_MESSAGE},
         {"150 kana", repeat(KANA, 150) + ".pdf", FILE_SYSTEM_LENGTH_MESSAGE},
         {"176 astral characters", repeat(EMOJI, 176), FILE_SYSTEM_LENGTH_MESSAGE},
         {"CON", "CON", RESERVED_NAME_MESSAGE},
@@ -199,5 +201,34 @@ TEST(FreeName, TakesTheNameOrTheFirstFreeNumberedOne) {
         });
         EXPECT_EQ(free, c.free) << c.name;
         EXPECT_EQ(asked.back(), c.free) << "stops at the first free name";
+    }
+}
+
+TEST(Utf8, DecodesValidSequencesAndReplacesEveryByteOfAnInvalidOne) {
+    const std::u32string R(1, U'\uFFFD');
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::u32string decoded;
+    } cases[] = {
+        {"ASCII", "Az", U"Az"},
+        {"two bytes", "\xC3\xA9", U"\u00E9"},
+        {"three bytes", "\xE3\x81\x82", U"\u3042"},
+        {"four bytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+        {"the last code point", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+        {"past the last code point", "\xF4\x90\x80\x80", R + R + R + R},
+        {"overlong", "\xC0\xAF", R + R},
+        {"a surrogate", "\xED\xA0\x80", R + R + R},
+        {"cut short", "a\xE3\x81", U"a" + R + R},
+        {"a stray continuation byte",
+         "\x80"
+         "b",
+         R + U"b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf8_decode(c.bytes), c.decoded) << c.name;
+        if (c.decoded.find(U'\uFFFD') == std::u32string::npos) {
+            EXPECT_EQ(utf8_encode(c.decoded), c.bytes) << c.name;
+        }
     }
 }
