@@ -1,0 +1,30 @@
+#include "core/pdf/document_parts.h"
+
+#include <qpdf/QPDF.hh>
+
+namespace tandrel {
+
+void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& title,
+                               std::size_t first_page) {
+    const std::size_t pages = output.getAllPages().size() - first_page;
+    layers_.add_source(output, source, title);
+    labels_.add_source(source, first_page, pages);
+    attachments_.add_source(output, source);
+    destinations_.add_source(output, source, first_page);
+    if (language_.empty()) {
+        auto language = source.getRoot().getKey("/Lang");
+        if (language.isString())
+            language_ = language.getStringValue();
+    }
+}
+
+void DocumentParts::finish(QPDF& output) {
+    layers_.finish(output);
+    labels_.finish(output);
+    attachments_.finish(output);
+    destinations_.finish(output);
+    if (!language_.empty())
+        output.getRoot().replaceKey("/Lang", QPDFObjectHandle::newString(language_));
+}
+
+} // namespace tandrel

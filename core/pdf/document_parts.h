@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/pdf/embedded_files.h"
+#include "core/pdf/kept_destinations.h"
+#include "core/pdf/optional_content.h"
+#include "core/pdf/page_labels.h"
+
+#include <cstddef>
+#include <string>
+
+class QPDF;
+
+namespace tandrel {
+
+// What a document carries in its catalog beyond pages, outline and form, gathered from every
+// source into the merged file: layers and their visibility, page labels, attached files, named
+// destinations and the document's language.
+//
+// Not carried, on purpose: document JavaScript, the open action and document-level
+// additional actions (they act on one source's pages and names, and would run on opening
+// the merged file), and viewer preferences (one file can only have one set).
+class DocumentParts {
+public:
+    // Call once the source's pages, annotations and outline are in the output; `first_page`
+    // is the index of its first page there, `title` the name its bookmark has.
+    void add_source(QPDF& output, QPDF& source, const std::string& title, std::size_t first_page);
+    // Call after the last source, before the output is written.
+    void finish(QPDF& output);
+
+private:
+    OptionalContent layers_;
+    PageLabels labels_;
+    EmbeddedFiles attachments_;
+    KeptDestinations destinations_;
+    std::string language_; // bytes of the first source's /Lang string
+};
+
+} // namespace tandrel
