@@ -11,6 +11,13 @@ void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& ti
     labels_.add_source(source, first_page, pages);
     attachments_.add_source(output, source);
     destinations_.add_source(output, source, first_page);
+    auto preferences = source.getRoot().getKey("/ViewerPreferences");
+    if (first_ && preferences.isDictionary()) {
+        if (!preferences.isIndirect())
+            preferences = source.makeIndirectObject(preferences);
+        output.getRoot().replaceKey("/ViewerPreferences", output.copyForeignObject(preferences));
+    }
+    first_ = false;
     if (language_.empty()) {
         auto language = source.getRoot().getKey("/Lang");
         if (language.isString())

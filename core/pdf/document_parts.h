@@ -16,9 +16,10 @@ namespace tandrel {
 // source into the merged file: layers and their visibility, page labels, attached files, named
 // destinations and the document's language.
 //
-// Not carried, on purpose: document JavaScript, the open action and document-level
-// additional actions (they act on one source's pages and names, and would run on opening
-// the merged file), and viewer preferences (one file can only have one set).
+// The first source's viewer preferences apply to the merged file. Not carried, on purpose:
+// document JavaScript, the open action and document-level additional actions (they act on
+// one source's pages and names, and would run on opening the merged file), and the other
+// sources' viewer preferences (a file has one set).
 class DocumentParts {
 public:
     // Call once the source's pages, annotations and outline are in the output; `first_page`
@@ -32,6 +33,7 @@ private:
     PageLabels labels_;
     EmbeddedFiles attachments_;
     KeptDestinations destinations_;
+    bool first_ = true;
     std::string language_; // bytes of the first source's /Lang string
 };
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -207,7 +208,7 @@ TEST(Attachments, EverySourcesFilesAreAttachedAndClashingNamesTakeANumber) {
     EXPECT_EQ(contents, (std::multiset<std::string>{"a,b", "one", "two", "on the page"}));
 }
 
-TEST(Language, TheFirstSourceWithALanguageGivesIt) {
+TEST(Language, TheFirstSourceWithALanguageGivesItAndTheFirstSourceItsViewerPreferences) {
     TempFolder temp;
     const auto plain = temp.file("plain.pdf");
     const auto english = temp.file("english.pdf");
@@ -215,8 +216,24 @@ TEST(Language, TheFirstSourceWithALanguageGivesIt) {
     fixtures::write_pdf(plain, {.label = "P", .pages = 1});
     fixtures::write_attaching_pdf(english, "E", {}, {}, "en-GB");
     fixtures::write_attaching_pdf(german, "G", {}, {}, "de-DE");
+    const auto prefer = [&](const std::string& path, const std::string& preferences) {
+        auto pdf = open(path);
+        pdf->getRoot().replaceKey("/ViewerPreferences", QPDFObjectHandle::parse(preferences));
+        QPDFWriter writer(*pdf, (path + ".new").c_str());
+        writer.write();
+        std::rename((path + ".new").c_str(), path.c_str());
+    };
+    prefer(english, "<< /Direction /R2L >>");
+    prefer(german, "<< /HideToolbar true >>");
+
     auto pdf = open(merge_pdfs({plain, english, german}, temp.file("out.pdf")));
     EXPECT_EQ(pdf->getRoot().getKey("/Lang").getUTF8Value(), "en-GB");
+    EXPECT_FALSE(pdf->getRoot().hasKey("/ViewerPreferences"));
+
+    pdf = open(merge_pdfs({german, english}, temp.file("out2.pdf")));
+    EXPECT_EQ(pdf->getRoot().getKey("/Lang").getUTF8Value(), "de-DE");
+    EXPECT_EQ(pdf->getRoot().getKey("/ViewerPreferences").unparseResolved(),
+              "<< /HideToolbar true >>");
 }
 
 TEST(NamedDestinations, UniqueNamesStayAndClashesAreRenamedInLaterSources) {
