@@ -11,6 +11,7 @@ void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& ti
     labels_.add_source(source, first_page, pages);
     attachments_.add_source(output, source);
     destinations_.add_source(output, source, first_page);
+    structure_.add_source(output, source, title, first_page, pages);
     auto preferences = source.getRoot().getKey("/ViewerPreferences");
     if (first_ && preferences.isDictionary()) {
         if (!preferences.isIndirect())
@@ -30,6 +31,7 @@ void DocumentParts::finish(QPDF& output) {
     labels_.finish(output);
     attachments_.finish(output);
     destinations_.finish(output);
+    structure_.finish(output, language_);
     if (!language_.empty())
         output.getRoot().replaceKey("/Lang", QPDFObjectHandle::newString(language_));
 }

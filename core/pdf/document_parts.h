@@ -4,6 +4,7 @@
 #include "core/pdf/kept_destinations.h"
 #include "core/pdf/optional_content.h"
 #include "core/pdf/page_labels.h"
+#include "core/pdf/structure_tree.h"
 
 #include <cstddef>
 #include <string>
@@ -14,7 +15,7 @@ namespace tandrel {
 
 // What a document carries in its catalog beyond pages, outline and form, gathered from every
 // source into the merged file: layers and their visibility, page labels, attached files, named
-// destinations and the document's language.
+// destinations, tags and the document's language.
 //
 // The first source's viewer preferences apply to the merged file. Not carried, on purpose:
 // document JavaScript, the open action and document-level additional actions (they act on
@@ -33,6 +34,7 @@ private:
     PageLabels labels_;
     EmbeddedFiles attachments_;
     KeptDestinations destinations_;
+    StructureTree structure_;
     bool first_ = true;
     std::string language_; // bytes of the first source's /Lang string
 };

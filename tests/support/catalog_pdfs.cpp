@@ -1,6 +1,8 @@
 #include "catalog_pdfs.h"
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFNameTreeObjectHelper.hh>
+#include <qpdf/QPDFNumberTreeObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageLabelDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -9,7 +11,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace fixtures {
@@ -205,6 +209,267 @@ void write_named_pdf(const std::string& path, const std::string& label,
     names_dict.replaceKey("/Dests", tree);
     pdf->getRoot().replaceKey("/Names", names_dict);
     write(*pdf, path);
+}
+
+void write_tagged_pdf(const std::string& path, const TaggedRecipe& recipe) {
+    auto pdf = new_pdf();
+    auto root = pdf->makeIndirectObject(QPDFObjectHandle::parse("<< /Type /StructTreeRoot >>"));
+    auto top = root;
+    std::vector<QPDFObjectHandle> top_kids;
+    if (recipe.wrapped) {
+        top = pdf->makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /StructElem /S /Document >>"));
+        top.replaceKey("/P", root);
+        root.replaceKey("/K", QPDFObjectHandle::newArray({top}));
+    }
+    std::vector<QPDFObjectHandle> nums;
+    std::vector<QPDFObjectHandle> pages;
+    for (int k = 1; k <= recipe.pages; ++k) {
+        const auto n = std::to_string(k);
+        auto page = add_text_page(*pdf, recipe.label + "-" + n);
+        // Only marked content on this page: its text is tied to the structure.
+        page.replaceKey("/Contents",
+                        QPDFObjectHandle::newStream(
+                            pdf.get(), "/Heading <</MCID 0>> BDC BT /F1 24 Tf 72 740 Td (" +
+                                           recipe.label + "-" + n +
+                                           ") Tj ET EMC /P <</MCID 1>> BDC BT /F1 12 Tf 72 600 "
+                                           "Td (" +
+                                           recipe.label + " body " + n + ") Tj ET EMC\n"));
+        page.replaceKey("/StructParents", QPDFObjectHandle::newInteger(k - 1));
+        auto heading = pdf->makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /StructElem /S /Heading /K 0 >>"));
+        auto paragraph = pdf->makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /StructElem /S /P /C /Box /K 1 >>"));
+        for (auto element : {heading, paragraph}) {
+            element.replaceKey("/P", top);
+            element.replaceKey("/Pg", page);
+            top_kids.push_back(element);
+        }
+        if (k == 1 && !recipe.id.empty())
+            heading.replaceKey("/ID", QPDFObjectHandle::newString(recipe.id));
+        nums.push_back(QPDFObjectHandle::newInteger(k - 1));
+        nums.push_back(QPDFObjectHandle::newArray({heading, paragraph}));
+        pages.push_back(page);
+    }
+    auto link = pdf->makeIndirectObject(QPDFObjectHandle::parse(
+        "<< /Type /Annot /Subtype /Link /Rect [72 500 200 520] /Border [0 0 0] >>"));
+    link.replaceKey("/Dest",
+                    QPDFObjectHandle::newArray({pages.back(), QPDFObjectHandle::newName("/Fit")}));
+    link.replaceKey("/StructParent", QPDFObjectHandle::newInteger(recipe.pages));
+    pages.front().replaceKey("/Annots", QPDFObjectHandle::newArray({link}));
+    auto link_element =
+        pdf->makeIndirectObject(QPDFObjectHandle::parse("<< /Type /StructElem /S /Link >>"));
+    auto reference = QPDFObjectHandle::parse("<< /Type /OBJR >>");
+    reference.replaceKey("/Obj", link);
+    link_element.replaceKey("/K", reference);
+    link_element.replaceKey("/P", top);
+    link_element.replaceKey("/Pg", pages.front());
+    top_kids.push_back(link_element);
+    nums.push_back(QPDFObjectHandle::newInteger(recipe.pages));
+    nums.push_back(link_element);
+
+    if (recipe.wrapped)
+        top.replaceKey("/K", QPDFObjectHandle::newArray(top_kids));
+    else
+        root.replaceKey("/K", QPDFObjectHandle::newArray(top_kids));
+    auto parent_tree = QPDFObjectHandle::newDictionary();
+    parent_tree.replaceKey("/Nums", QPDFObjectHandle::newArray(nums));
+    root.replaceKey("/ParentTree", pdf->makeIndirectObject(parent_tree));
+    root.replaceKey("/ParentTreeNextKey", QPDFObjectHandle::newInteger(recipe.pages + 1));
+    root.replaceKey("/RoleMap",
+                    QPDFObjectHandle::parse("<< /Heading " + recipe.heading_role + " >>"));
+    root.replaceKey("/ClassMap", QPDFObjectHandle::parse("<< /Box << /O /Layout /TextAlign " +
+                                                         recipe.box_align + " >> >>"));
+    if (!recipe.id.empty()) {
+        auto ids = QPDFObjectHandle::newDictionary();
+        ids.replaceKey("/Names", QPDFObjectHandle::newArray(
+                                     {QPDFObjectHandle::newString(recipe.id), top_kids.front()}));
+        root.replaceKey("/IDTree", ids);
+    }
+    pdf->getRoot().replaceKey("/StructTreeRoot", root);
+    pdf->getRoot().replaceKey("/MarkInfo", QPDFObjectHandle::parse("<< /Marked true >>"));
+    if (!recipe.language.empty())
+        pdf->getRoot().replaceKey("/Lang", QPDFObjectHandle::newString(recipe.language));
+    write(*pdf, path);
+}
+
+namespace {
+
+// The MCIDs of a page's marked content and the text shown in each, in content order.
+std::vector<std::pair<long long, std::string>> marked_texts(QPDFObjectHandle page) {
+    std::vector<std::pair<long long, std::string>> marked;
+    std::string content;
+    for (auto stream : page.getPageContents())
+        content += stream.getStreamData(qpdf_dl_generalized)->getBuffer() == nullptr
+                       ? ""
+                       : std::string(reinterpret_cast<const char*>(
+                                         stream.getStreamData(qpdf_dl_generalized)->getBuffer()),
+                                     stream.getStreamData(qpdf_dl_generalized)->getSize());
+    for (auto at = content.find("/MCID "); at != std::string::npos;
+         at = content.find("/MCID ", at + 1)) {
+        const long long mcid = std::stoll(content.substr(at + 6));
+        const auto open = content.find('(', at);
+        const auto close = content.find(')', open);
+        marked.emplace_back(mcid, content.substr(open + 1, close - open - 1));
+    }
+    return marked;
+}
+
+// The parent tree as a map, read with qpdf's number tree helper.
+std::map<long long, QPDFObjectHandle> parent_tree_of(QPDF& pdf) {
+    auto tree = pdf.getRoot().getKey("/StructTreeRoot").getKey("/ParentTree");
+    if (!tree.isDictionary())
+        return {};
+    return QPDFNumberTreeObjectHelper(tree, pdf).getAsMap();
+}
+
+bool owns_mcid(QPDFObjectHandle element, long long mcid, QPDFObjectHandle page) {
+    const auto on_page = [&](QPDFObjectHandle holder) {
+        auto pg = holder.getKey("/Pg");
+        return pg.isIndirect() && pg.getObjGen() == page.getObjGen();
+    };
+    auto k = element.getKey("/K");
+    std::vector<QPDFObjectHandle> kids =
+        k.isArray() ? k.getArrayAsVector() : std::vector<QPDFObjectHandle>{k};
+    for (auto kid : kids) {
+        if (kid.isInteger() && kid.getIntValue() == mcid && on_page(element))
+            return true;
+        if (kid.isDictionary() && kid.getKey("/Type").isNameAndEquals("/MCR") &&
+            kid.getKey("/MCID").isInteger() && kid.getKey("/MCID").getIntValue() == mcid &&
+            (on_page(kid) || (!kid.hasKey("/Pg") && on_page(element))))
+            return true;
+    }
+    return false;
+}
+
+std::string standard_type(QPDF& pdf, QPDFObjectHandle element) {
+    auto roles = pdf.getRoot().getKey("/StructTreeRoot").getKey("/RoleMap");
+    std::string type = element.getKey("/S").getName();
+    for (int hops = 0; hops < 16 && roles.isDictionary() && roles.getKey(type).isName(); ++hops)
+        type = roles.getKey(type).getName();
+    return type;
+}
+
+} // namespace
+
+std::vector<std::string> structure_problems(const std::string& path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    std::vector<std::string> problems;
+    auto root = pdf.getRoot().getKey("/StructTreeRoot");
+    auto parents = parent_tree_of(pdf);
+    auto pages = pdf.getAllPages();
+    std::set<long long> page_keys;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const auto at = "page " + std::to_string(i + 1);
+        auto page = pages[i];
+        auto marked = marked_texts(page);
+        auto key = page.getKey("/StructParents");
+        if (!key.isInteger()) {
+            if (!marked.empty() && root.isDictionary())
+                problems.push_back(at + ": marked content but no /StructParents");
+            continue;
+        }
+        if (!page_keys.insert(key.getIntValue()).second)
+            problems.push_back(at + ": /StructParents shared with another page");
+        auto entry = parents.find(key.getIntValue());
+        if (entry == parents.end() || !entry->second.isArray()) {
+            problems.push_back(at + ": no parent tree array");
+            continue;
+        }
+        for (const auto& [mcid, text] : marked) {
+            if (mcid >= entry->second.getArrayNItems() ||
+                !owns_mcid(entry->second.getArrayItem(static_cast<int>(mcid)), mcid, page))
+                problems.push_back(at + ": MCID " + std::to_string(mcid) + " (" + text +
+                                   ") leads to no element owning it");
+        }
+        auto annots = page.getKey("/Annots");
+        if (!annots.isArray())
+            continue;
+        for (auto annot : annots.aitems()) {
+            auto annot_key = annot.getKey("/StructParent");
+            if (!annot_key.isInteger())
+                continue;
+            auto owner = parents.find(annot_key.getIntValue());
+            bool found = false;
+            if (owner != parents.end() && owner->second.isDictionary()) {
+                auto k = owner->second.getKey("/K");
+                std::vector<QPDFObjectHandle> kids =
+                    k.isArray() ? k.getArrayAsVector() : std::vector<QPDFObjectHandle>{k};
+                for (auto kid : kids)
+                    found = found || (kid.isDictionary() && kid.getKey("/Obj").isIndirect() &&
+                                      kid.getKey("/Obj").getObjGen() == annot.getObjGen());
+            }
+            if (!found)
+                problems.push_back(at + ": annotation's /StructParent leads elsewhere");
+        }
+    }
+    if (!root.isDictionary())
+        return problems;
+    auto next_key = root.getKey("/ParentTreeNextKey");
+    if (!parents.empty() &&
+        (!next_key.isInteger() || next_key.getIntValue() <= parents.rbegin()->first))
+        problems.push_back("/ParentTreeNextKey is not past every key");
+
+    // Every element's /P is the element (or root) that lists it.
+    std::set<std::string> ids;
+    std::vector<std::pair<QPDFObjectHandle, QPDFObjectHandle>> pending{{root, root}};
+    std::set<QPDFObjGen> seen;
+    while (!pending.empty()) {
+        auto [item, parent] = pending.back();
+        pending.pop_back();
+        if (!item.isDictionary() || item.getKey("/Type").isNameAndEquals("/MCR") ||
+            item.getKey("/Type").isNameAndEquals("/OBJR"))
+            continue;
+        if (!seen.insert(item.getObjGen()).second) {
+            problems.push_back("an element is listed twice");
+            continue;
+        }
+        if (item.getObjGen() != root.getObjGen() &&
+            item.getKey("/P").getObjGen() != parent.getObjGen())
+            problems.push_back("an element's /P is not its parent");
+        auto id = item.getKey("/ID");
+        if (id.isString() && !ids.insert(id.getStringValue()).second)
+            problems.push_back("ID " + id.getStringValue() + " repeated");
+        auto k = item.getKey("/K");
+        std::vector<QPDFObjectHandle> kids =
+            k.isArray() ? k.getArrayAsVector() : std::vector<QPDFObjectHandle>{k};
+        for (auto kid : kids)
+            pending.emplace_back(kid, item);
+    }
+    std::set<std::string> listed;
+    auto id_tree = root.getKey("/IDTree");
+    if (id_tree.isDictionary()) {
+        for (auto [id, element] : QPDFNameTreeObjectHelper(id_tree, pdf).getAsMap()) {
+            listed.insert(id);
+            if (!element.getKey("/ID").isString() || element.getKey("/ID").getUTF8Value() != id)
+                problems.push_back("ID tree's " + id + " leads to an element without that ID");
+        }
+    }
+    if (listed != ids)
+        problems.push_back("the ID tree does not list exactly the elements' IDs");
+    return problems;
+}
+
+std::vector<std::string> tagged_text(const std::string& path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    auto parents = parent_tree_of(pdf);
+    std::vector<std::string> lines;
+    auto pages = pdf.getAllPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto key = pages[i].getKey("/StructParents");
+        for (const auto& [mcid, text] : marked_texts(pages[i])) {
+            std::string type = "untagged";
+            if (key.isInteger() && parents.count(key.getIntValue())) {
+                auto entry = parents.at(key.getIntValue());
+                if (entry.isArray() && mcid < entry.getArrayNItems())
+                    type = standard_type(pdf, entry.getArrayItem(static_cast<int>(mcid)));
+            }
+            lines.push_back(std::to_string(i + 1) + ":" + text + ":" + type);
+        }
+    }
+    return lines;
 }
 
 std::vector<std::string> page_label_texts(const std::string& path) {

@@ -40,6 +40,32 @@ void write_attaching_pdf(const std::string& path, const std::string& label,
 void write_named_pdf(const std::string& path, const std::string& label,
                      const std::vector<std::string>& names);
 
+// A tagged document: page k shows a heading "<label>-<k>" and a paragraph "<label> body <k>",
+// each marked content tied to a structure element (/Heading, role-mapped to `heading_role`,
+// and /P with class /Box); page 1 has a link to the last page, tagged as a /Link element.
+// The structure is one /Document element unless `wrapped` is false (then the elements stand
+// directly under the root). The first heading has the ID `id`; `language` is the /Lang.
+struct TaggedRecipe {
+    std::string label = "T";
+    int pages = 2;
+    std::string heading_role = "/H1";
+    std::string box_align = "/Start"; // the /Box class's /TextAlign
+    std::string id = "intro";
+    std::string language;
+    bool wrapped = true;
+};
+void write_tagged_pdf(const std::string& path, const TaggedRecipe& recipe);
+
+// What is wrong with a file's structure tree, one line per fault: marked content on a page
+// whose parent tree entry does not lead back to an element owning that MCID on that page; an
+// annotation whose /StructParent does not lead to an element referring to it; an element whose
+// /P is not its parent; a repeated or unlisted ID. Empty for a sound tree.
+std::vector<std::string> structure_problems(const std::string& path);
+
+// For each MCID on each page, "<page>:<text>:<type>": the text shown in that marked content
+// and the standard type of the element that owns it, through the role map.
+std::vector<std::string> tagged_text(const std::string& path);
+
 // The label a viewer shows for each page, read with qpdf's page label helper.
 std::vector<std::string> page_label_texts(const std::string& path);
 
