@@ -7,11 +7,23 @@ namespace tandrel {
 void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& title,
                                std::size_t first_page) {
     const std::size_t pages = output.getAllPages().size() - first_page;
-    layers_.add_source(output, source, title);
-    labels_.add_source(source, first_page, pages);
-    attachments_.add_source(output, source);
-    destinations_.add_source(output, source, first_page);
-    structure_.add_source(output, source, title, first_page, pages);
+    // A part that a damaged source cannot give is left out; the pages still merge.
+    const auto guarded = [](auto&& step) {
+        try {
+            step();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    guarded([&] { layers_.add_source(output, source, title); });
+    if (!guarded([&] { labels_.add_source(source, first_page, pages); }))
+        labels_.add_unlabelled(first_page);
+    guarded([&] { attachments_.add_source(output, source); });
+    guarded([&] { destinations_.add_source(output, source, first_page); });
+    // Half a structure tree is worse than none.
+    if (!guarded([&] { structure_.add_source(output, source, title, first_page, pages); }))
+        structure_broken_ = true;
     auto preferences = source.getRoot().getKey("/ViewerPreferences");
     if (first_ && preferences.isDictionary()) {
         if (!preferences.isIndirect())
@@ -31,7 +43,8 @@ void DocumentParts::finish(QPDF& output) {
     labels_.finish(output);
     attachments_.finish(output);
     destinations_.finish(output);
-    structure_.finish(output, language_);
+    if (!structure_broken_)
+        structure_.finish(output, language_);
     if (!language_.empty())
         output.getRoot().replaceKey("/Lang", QPDFObjectHandle::newString(language_));
 }

@@ -35,6 +35,7 @@ private:
     EmbeddedFiles attachments_;
     KeptDestinations destinations_;
     StructureTree structure_;
+    bool structure_broken_ = false;
     bool first_ = true;
     std::string language_; // bytes of the first source's /Lang string
 };

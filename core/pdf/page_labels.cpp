@@ -37,18 +37,24 @@ void PageLabels::add_source(QPDF& source, std::size_t first_page, std::size_t pa
     QPDFPageLabelDocumentHelper labels(source);
     // qpdf 11.3 crashes asking a document without labels for a range of them.
     if (pages == 0 || !labels.hasPageLabels()) {
-        nums_.push_back(QPDFObjectHandle::newInteger(static_cast<long long>(first_page)));
-        nums_.push_back(decimal_from(static_cast<long long>(first_page) + 1));
+        add_unlabelled(first_page);
         return;
     }
-    any_ = true;
     std::vector<QPDFObjectHandle> range;
     labels.getLabelsForPageRange(0, static_cast<long long>(pages) - 1,
                                  static_cast<long long>(first_page), range);
+    std::vector<QPDFObjectHandle> entries;
     for (std::size_t i = 0; i + 1 < range.size(); i += 2) {
-        nums_.push_back(QPDFObjectHandle::newInteger(range[i].getIntValue()));
-        nums_.push_back(fresh_label(range[i + 1]));
+        entries.push_back(QPDFObjectHandle::newInteger(range[i].getIntValue()));
+        entries.push_back(fresh_label(range[i + 1]));
     }
+    nums_.insert(nums_.end(), entries.begin(), entries.end());
+    any_ = true;
+}
+
+void PageLabels::add_unlabelled(std::size_t first_page) {
+    nums_.push_back(QPDFObjectHandle::newInteger(static_cast<long long>(first_page)));
+    nums_.push_back(decimal_from(static_cast<long long>(first_page) + 1));
 }
 
 void PageLabels::finish(QPDF& output) {

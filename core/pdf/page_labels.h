@@ -16,6 +16,8 @@ class PageLabels {
 public:
     // Call after the source's pages are in the output, `first_page` being the first of them.
     void add_source(QPDF& source, std::size_t first_page, std::size_t pages);
+    // The source's pages are numbered by their place in the merged file.
+    void add_unlabelled(std::size_t first_page);
     void finish(QPDF& output);
 
 private:
