@@ -19,8 +19,8 @@ class Resolver {
 public:
     explicit Resolver(QPDF& pdf) {
         for (auto page : pdf.getAllPages()) {
+            page_indexes_.emplace(page.getObjGen(), pages_.size());
             pages_.push_back(page);
-            page_ids_.insert(page.getObjGen());
         }
         auto root = pdf.getRoot();
         auto dests = root.getKey("/Dests");
@@ -51,6 +51,28 @@ public:
         return explicit_destination(target);
     }
 
+    // Every name of the catalog's /Dests and of the /Names tree (a name in both once, with
+    // the tree's target) with the explicit destination it leads to; names leading nowhere
+    // are left out.
+    std::vector<NamedDestination> all_named() {
+        std::vector<NamedDestination> named;
+        auto add = [&](const std::string& name, QPDFObjectHandle value) {
+            if (value.isDictionary())
+                value = value.getKey("/D");
+            auto target = explicit_destination(value);
+            if (!target.isNull())
+                named.push_back(
+                    {name, page_indexes_.at(target.getArrayItem(0).getObjGen()), target});
+        };
+        for (const auto& [key, value] : by_string_)
+            add(key, value);
+        for (const auto& [key, value] : by_name_) {
+            if (!by_string_.count(key.substr(1)))
+                add(key.substr(1), value);
+        }
+        return named;
+    }
+
 private:
     using Table = std::map<std::string, QPDFObjectHandle>;
 
@@ -69,7 +91,7 @@ private:
         if (!target.isArray() || target.getArrayNItems() == 0)
             return QPDFObjectHandle::newNull();
         auto page = target.getArrayItem(0);
-        if (page.isIndirect() && page_ids_.count(page.getObjGen()))
+        if (page.isIndirect() && page_indexes_.count(page.getObjGen()))
             return target;
         // Some writers put a page index where a page object belongs.
         if (page.isInteger()) {
@@ -84,7 +106,7 @@ private:
     }
 
     std::vector<QPDFObjectHandle> pages_;
-    std::set<QPDFObjGen> page_ids_;
+    std::map<QPDFObjGen, std::size_t> page_indexes_;
     Table by_name_;
     Table by_string_;
 };
@@ -187,6 +209,10 @@ void fix_outline(Rewriter& rewriter, QPDFObjectHandle item, int depth, std::set<
 }
 
 } // namespace
+
+std::vector<NamedDestination> named_destinations(QPDF& pdf) {
+    return Resolver(pdf).all_named();
+}
 
 void make_destinations_explicit(QPDF& pdf) {
     Rewriter rewriter(pdf);

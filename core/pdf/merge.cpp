@@ -7,6 +7,7 @@
 #include "core/os/source_identity.h"
 #include "core/pdf/append_source.h"
 #include "core/pdf/destinations.h"
+#include "core/pdf/document_parts.h"
 #include "core/pdf/form_rename.h"
 #include "core/pdf/outline_merge.h"
 #include "core/pdf/pdf_open.h"
@@ -123,6 +124,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     QPDFAcroFormDocumentHelper output_form(*output);
     PDFVersion version(1, 3);
     std::size_t total_pages = 0;
+    DocumentParts parts;
     const bool keep_open = paths.size() <= kept_open;
 
     for (std::size_t k = 1; k <= paths.size(); ++k) {
@@ -142,6 +144,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             append_source(*output, output_form, *pdf);
             append_outline(*output, *pdf, path_stem(path_name(path)),
                            output->getAllPages().at(first_page));
+            parts.add_source(*output, *pdf, path_stem(path_name(path)), first_page);
             // The copied objects read their stream data through the input source, not
             // through `pdf`, which can go now.
             if (!keep_open)
@@ -153,6 +156,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         report(merge_progress(k, paths.size()));
     }
 
+    parts.finish(*output);
     set_document_information(*output, path_stem(resolved_destination));
     {
         std::vector<CopiedSource> copied;

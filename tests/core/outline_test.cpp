@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 
 using namespace tandrel;
@@ -69,15 +71,16 @@ TEST(Bookmarks, EachSourceGetsAnEntryWithItsOwnOutlineAndLinksLandOnItsOwnPages)
                                                   "C-3", "T-1", "T-2", "T-3"}));
 }
 
-TEST(Bookmarks, AnIndependentReaderFindsNoNamedDestinationsLeft) {
+TEST(Bookmarks, AnIndependentReaderFindsEachCopysNamesOnItsOwnPages) {
     if (std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1"))
         GTEST_SKIP() << "poppler-utils is not installed";
     TempFolder temp;
     const auto a = temp.file("a.pdf");
     fixtures::write_outlined_pdf(a, "A", 3, NamedIn::NameTree);
     const auto out = merge_pdfs({a, a}, temp.file("out.pdf"));
-    // pdfinfo -dests lists named destinations; an output without any means every target
-    // is explicit, and its page count is read independently of qpdf.
+    // pdfinfo -dests lists named destinations with their pages: the first copy keeps its
+    // names, the second's are renamed and open its own pages. The page count is read
+    // independently of qpdf.
     const std::string command = "pdfinfo '" + out + "' 2>&1; pdfinfo -dests '" + out + "' 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     std::string text;
@@ -87,7 +90,17 @@ TEST(Bookmarks, AnIndependentReaderFindsNoNamedDestinationsLeft) {
     const auto pages = text.find("Pages:");
     ASSERT_NE(pages, std::string::npos) << text;
     EXPECT_EQ(std::stoi(text.substr(pages + 6)), 6) << text;
-    EXPECT_EQ(text.find("chapter."), std::string::npos) << text;
+    Strings dests;
+    std::istringstream lines(text.substr(text.find("Destination")));
+    for (std::string line; std::getline(lines, line);) {
+        const auto quote = line.find('"');
+        if (quote != std::string::npos)
+            dests.push_back(std::to_string(std::stoi(line)) + " " + line.substr(quote));
+    }
+    std::sort(dests.begin(), dests.end());
+    EXPECT_EQ(dests, (Strings{"1 \"chapter.1\"", "2 \"chapter.2\"", "3 \"chapter.3\"",
+                              "4 \"chapter.1-2\"", "5 \"chapter.2-2\"", "6 \"chapter.3-2\""}))
+        << text;
 }
 
 TEST(Bookmarks, LoopedUntitledOrDeepOutlinesComeOutSound) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <map>
+#include <set>
+#include <string>
+
+class QPDF;
+
+namespace tandrel {
+
+// Names that must stay unique in one name tree of the merged file (destinations, attached
+// files). The first source to use a name keeps it; a later one gets "<name>-2", "<name>-3"
+// and so on (for a file name, before its extension): the first of those that no source
+// uses and no earlier rename took, so a name unique across the sources is never changed.
+class UniqueNames {
+public:
+    // `used`: every name of every source, renamed or not.
+    UniqueNames(std::set<std::string> used, bool keep_extension)
+        : used_(std::move(used)), keep_extension_(keep_extension) {}
+
+    // Claims `wanted` or the first free variant of it and returns the claimed name.
+    std::string claim(const std::string& wanted);
+
+private:
+    std::set<std::string> used_;
+    bool keep_extension_;
+    std::set<std::string> taken_;
+};
+
+// Sets `key` of the catalog's /Names dictionary (made if missing) to a name tree of one
+// leaf holding `entries` (names as UTF-8 text). Nothing happens when `entries` is empty.
+void write_name_tree(QPDF& output, const std::string& key,
+                     const std::map<std::string, QPDFObjectHandle>& entries);
+
+} // namespace tandrel

@@ -1,0 +1,68 @@
+#include "core/pdf/page_labels.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageLabelDocumentHelper.hh>
+
+namespace tandrel {
+
+namespace {
+
+QPDFObjectHandle decimal_from(long long first) {
+    auto label = QPDFObjectHandle::newDictionary();
+    label.replaceKey("/S", QPDFObjectHandle::newName("/D"));
+    label.replaceKey("/St", QPDFObjectHandle::newInteger(first));
+    return label;
+}
+
+// A label dictionary of the output's own, holding only what a label can say.
+QPDFObjectHandle fresh_label(QPDFObjectHandle label) {
+    auto fresh = QPDFObjectHandle::newDictionary();
+    if (!label.isDictionary())
+        return fresh;
+    auto style = label.getKey("/S");
+    if (style.isName())
+        fresh.replaceKey("/S", QPDFObjectHandle::newName(style.getName()));
+    auto prefix = label.getKey("/P");
+    if (prefix.isString())
+        fresh.replaceKey("/P", QPDFObjectHandle::newString(prefix.getStringValue()));
+    auto start = label.getKey("/St");
+    if (start.isInteger() && start.getIntValue() >= 1)
+        fresh.replaceKey("/St", QPDFObjectHandle::newInteger(start.getIntValue()));
+    return fresh;
+}
+
+} // namespace
+
+void PageLabels::add_source(QPDF& source, std::size_t first_page, std::size_t pages) {
+    QPDFPageLabelDocumentHelper labels(source);
+    // qpdf 11.3 crashes asking a document without labels for a range of them.
+    if (pages == 0 || !labels.hasPageLabels()) {
+        add_unlabelled(first_page);
+        return;
+    }
+    std::vector<QPDFObjectHandle> range;
+    labels.getLabelsForPageRange(0, static_cast<long long>(pages) - 1,
+                                 static_cast<long long>(first_page), range);
+    std::vector<QPDFObjectHandle> entries;
+    for (std::size_t i = 0; i + 1 < range.size(); i += 2) {
+        entries.push_back(QPDFObjectHandle::newInteger(range[i].getIntValue()));
+        entries.push_back(fresh_label(range[i + 1]));
+    }
+    nums_.insert(nums_.end(), entries.begin(), entries.end());
+    any_ = true;
+}
+
+void PageLabels::add_unlabelled(std::size_t first_page) {
+    nums_.push_back(QPDFObjectHandle::newInteger(static_cast<long long>(first_page)));
+    nums_.push_back(decimal_from(static_cast<long long>(first_page) + 1));
+}
+
+void PageLabels::finish(QPDF& output) {
+    if (!any_)
+        return;
+    auto tree = QPDFObjectHandle::newDictionary();
+    tree.replaceKey("/Nums", QPDFObjectHandle::newArray(nums_));
+    output.getRoot().replaceKey("/PageLabels", output.makeIndirectObject(tree));
+}
+
+} // namespace tandrel

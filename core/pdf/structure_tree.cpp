@@ -1,0 +1,409 @@
+#include "core/pdf/structure_tree.h"
+
+#include "core/pdf/name_trees.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFNameTreeObjectHelper.hh>
+#include <qpdf/QPDFNumberTreeObjectHelper.hh>
+
+#include <set>
+
+namespace tandrel {
+
+namespace {
+
+using Renames = std::map<std::string, std::string>;
+
+// Moves the parent tree keys of what the pages show and hold by `offset`: the pages'
+// /StructParents, their annotations' /StructParent and the XObjects' keys, each object once.
+class KeyShifter {
+public:
+    explicit KeyShifter(long long offset) : offset_(offset) {}
+
+    void page(QPDFObjectHandle page) {
+        shift(page, "/StructParents");
+        resources(page.getKey("/Resources"));
+        auto annots = page.getKey("/Annots");
+        if (!annots.isArray())
+            return;
+        for (auto annot : annots.aitems()) {
+            if (!annot.isDictionary() || !first_visit(annot))
+                continue;
+            shift(annot, "/StructParent");
+            auto appearances = annot.getKey("/AP");
+            if (!appearances.isDictionary())
+                continue;
+            for (const auto& key : appearances.getKeys()) {
+                auto appearance = appearances.getKey(key);
+                if (appearance.isStream()) {
+                    xobject(appearance);
+                } else if (appearance.isDictionary()) {
+                    for (const auto& state : appearance.getKeys())
+                        xobject(appearance.getKey(state));
+                }
+            }
+        }
+    }
+
+private:
+    bool first_visit(QPDFObjectHandle object) {
+        return !object.isIndirect() || seen_.insert(object.getObjGen()).second;
+    }
+
+    void shift(QPDFObjectHandle holder, const std::string& key) {
+        auto value = holder.getKey(key);
+        if (value.isInteger())
+            holder.replaceKey(key, QPDFObjectHandle::newInteger(value.getIntValue() + offset_));
+    }
+
+    void resources(QPDFObjectHandle resources) {
+        if (!resources.isDictionary())
+            return;
+        auto xobjects = resources.getKey("/XObject");
+        if (!xobjects.isDictionary())
+            return;
+        for (const auto& key : xobjects.getKeys())
+            xobject(xobjects.getKey(key));
+    }
+
+    // Forms are walked with a list, not by recursion: nesting can be deep in damaged files.
+    void xobject(QPDFObjectHandle first) {
+        std::vector<QPDFObjectHandle> pending{first};
+        while (!pending.empty()) {
+            auto stream = pending.back();
+            pending.pop_back();
+            if (!stream.isStream() || !first_visit(stream))
+                continue;
+            auto dict = stream.getDict();
+            shift(dict, "/StructParent");
+            shift(dict, "/StructParents");
+            auto inner = dict.getKey("/Resources").getKey("/XObject");
+            if (dict.getKey("/Resources").isDictionary() && inner.isDictionary()) {
+                for (const auto& key : inner.getKeys())
+                    pending.push_back(inner.getKey(key));
+            }
+        }
+    }
+
+    long long offset_;
+    std::set<QPDFObjGen> seen_;
+};
+
+void drop_keys(QPDFObjectHandle page) {
+    page.removeKey("/StructParents");
+    auto annots = page.getKey("/Annots");
+    if (!annots.isArray())
+        return;
+    for (auto annot : annots.aitems()) {
+        if (annot.isDictionary())
+            annot.removeKey("/StructParent");
+    }
+}
+
+// Joins a source's role or class map into the merged one. A name the merged map already
+// gives another meaning is renamed ("/Heading" to "/Heading_2"), and so is every name whose
+// meaning mentions a renamed one, until nothing clashes. So is a name the source maps that
+// earlier sources use unmapped (`earlier_unmapped`), and a name the source uses unmapped
+// (`own_unmapped`) that the merged map maps. Returns the renames.
+Renames join_map(std::map<std::string, QPDFObjectHandle>& merged, QPDFObjectHandle map,
+                 bool values_are_names, const std::set<std::string>& earlier_unmapped = {},
+                 const std::set<std::string>& own_unmapped = {}) {
+    Renames renames;
+    std::map<std::string, QPDFObjectHandle> own;
+    if (map.isDictionary()) {
+        for (const auto& key : map.getKeys())
+            own[key] = map.getKey(key);
+    }
+    const auto fresh_name = [&](const std::string& key) {
+        for (int n = 2;; ++n) {
+            std::string fresh = key + "_" + std::to_string(n);
+            if (!merged.count(fresh) && !own.count(fresh) && !earlier_unmapped.count(fresh) &&
+                !own_unmapped.count(fresh))
+                return fresh;
+        }
+    };
+    const auto value_of = [&](const std::string& key) {
+        auto value = own[key];
+        if (values_are_names && value.isName()) {
+            auto renamed = renames.find(value.getName());
+            if (renamed != renames.end())
+                return QPDFObjectHandle::newName(renamed->second);
+        }
+        return value;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& [key, value] : own) {
+            if (renames.count(key))
+                continue;
+            auto there = merged.find(key);
+            if (earlier_unmapped.count(key) ||
+                (there != merged.end() &&
+                 there->second.unparseResolved() != value_of(key).unparseResolved())) {
+                renames[key] = fresh_name(key);
+                changed = true;
+            }
+        }
+    }
+    for (const auto& name : own_unmapped) {
+        if (merged.count(name))
+            renames[name] = fresh_name(name);
+    }
+    for (const auto& [key, value] : own) {
+        auto renamed = renames.find(key);
+        merged.emplace(renamed == renames.end() ? key : renamed->second, value_of(key));
+    }
+    return renames;
+}
+
+// Every structure element under the kids, each once.
+std::vector<QPDFObjectHandle> elements_under(const std::vector<QPDFObjectHandle>& kids) {
+    std::vector<QPDFObjectHandle> elements;
+    std::set<QPDFObjGen> seen;
+    std::vector<QPDFObjectHandle> pending(kids.rbegin(), kids.rend());
+    while (!pending.empty()) {
+        auto item = pending.back();
+        pending.pop_back();
+        if (!item.isDictionary() || item.isStream())
+            continue;
+        // Marked-content and object references are leaves.
+        auto type = item.getKey("/Type");
+        if (type.isNameAndEquals("/MCR") || type.isNameAndEquals("/OBJR"))
+            continue;
+        if (item.isIndirect() && !seen.insert(item.getObjGen()).second)
+            continue;
+        elements.push_back(item);
+        auto k = item.getKey("/K");
+        if (k.isArray()) {
+            auto items = k.getArrayAsVector();
+            pending.insert(pending.end(), items.rbegin(), items.rend());
+        } else if (k.isDictionary()) {
+            pending.push_back(k);
+        }
+    }
+    return elements;
+}
+
+void rename_types(const std::vector<QPDFObjectHandle>& elements, const Renames& roles,
+                  const Renames& classes) {
+    if (roles.empty() && classes.empty())
+        return;
+    const auto renamed = [](QPDFObjectHandle name, const Renames& renames) {
+        if (name.isName()) {
+            auto found = renames.find(name.getName());
+            if (found != renames.end())
+                return QPDFObjectHandle::newName(found->second);
+        }
+        return name;
+    };
+    for (auto element : elements) {
+        if (!roles.empty() && element.getKey("/S").isName())
+            element.replaceKey("/S", renamed(element.getKey("/S"), roles));
+        if (classes.empty())
+            continue;
+        auto c = element.getKey("/C");
+        if (c.isName()) {
+            element.replaceKey("/C", renamed(c, classes));
+        } else if (c.isArray()) {
+            std::vector<QPDFObjectHandle> items;
+            for (auto item : c.aitems())
+                items.push_back(renamed(item, classes));
+            element.replaceKey("/C", QPDFObjectHandle::newArray(items));
+        }
+    }
+}
+
+} // namespace
+
+void StructureTree::add_source(QPDF& output, QPDF& source, const std::string& title,
+                               std::size_t first_page, std::size_t pages) {
+    auto source_root = source.getRoot();
+    auto tree_root = source_root.getKey("/StructTreeRoot");
+    auto mark_info = source_root.getKey("/MarkInfo");
+    const auto all_pages = output.getAllPages();
+    if (!tree_root.isDictionary() || !tree_root.hasKey("/K")) {
+        all_marked_ = false;
+        // Keys without a tree would point into another source's part of the merged tree.
+        for (std::size_t i = first_page; i < first_page + pages; ++i)
+            drop_keys(all_pages.at(i));
+        return;
+    }
+    if (!(mark_info.isDictionary() && mark_info.getKey("/Marked").isBool() &&
+          mark_info.getKey("/Marked").getBoolValue()))
+        all_marked_ = false;
+    if (mark_info.isDictionary() && mark_info.getKey("/Suspects").isBool() &&
+        mark_info.getKey("/Suspects").getBoolValue())
+        suspects_ = true;
+
+    if (!tree_root.isIndirect())
+        tree_root = source.makeIndirectObject(tree_root);
+    auto copy = output.copyForeignObject(tree_root);
+
+    // The parent tree, moved past the keys of the sources before.
+    const long long offset = next_key_;
+    long long next = 0;
+    auto parent_tree = copy.getKey("/ParentTree");
+    if (parent_tree.isDictionary()) {
+        try {
+            for (const auto& [key, value] :
+                 QPDFNumberTreeObjectHelper(parent_tree, output).getAsMap()) {
+                if (key < 0)
+                    continue;
+                parent_tree_[key + offset] = value;
+                next = std::max(next, key + 1);
+            }
+        } catch (const std::exception&) {
+            // A broken parent tree: what it held is lost, the structure itself stays.
+        }
+    }
+    auto next_key = copy.getKey("/ParentTreeNextKey");
+    if (next_key.isInteger())
+        next = std::max(next, next_key.getIntValue());
+    KeyShifter shifter(offset);
+    for (std::size_t i = first_page; i < first_page + pages; ++i) {
+        auto page = all_pages.at(i);
+        auto key = page.getKey("/StructParents");
+        if (key.isInteger())
+            next = std::max(next, key.getIntValue() + 1);
+        shifter.page(page);
+    }
+    next_key_ = offset + next;
+
+    Part part{title, "", false, QPDFObjectHandle::newNull(), {}};
+    auto language = source_root.getKey("/Lang");
+    if (language.isString()) {
+        part.language = language.getStringValue();
+        part.has_language = true;
+    }
+    auto k = copy.getKey("/K");
+    if (k.isArray()) {
+        for (auto kid : k.aitems()) {
+            if (kid.isDictionary())
+                part.kids.push_back(kid);
+        }
+    } else if (k.isDictionary()) {
+        part.kids.push_back(k);
+    }
+    auto elements = elements_under(part.kids);
+    // Types the source's elements use without mapping them: standard ones, or its own.
+    std::set<std::string> unmapped;
+    auto roles = copy.getKey("/RoleMap");
+    for (auto element : elements) {
+        auto type = element.getKey("/S");
+        if (type.isName() && !(roles.isDictionary() && roles.hasKey(type.getName())))
+            unmapped.insert(type.getName());
+    }
+    const auto role_renames = join_map(role_map_, roles, true, unmapped_types_, unmapped);
+    rename_types(elements, role_renames, join_map(class_map_, copy.getKey("/ClassMap"), false));
+    for (const auto& type : unmapped) {
+        auto renamed = role_renames.find(type);
+        unmapped_types_.insert(renamed == role_renames.end() ? type : renamed->second);
+    }
+    // A source whose structure is one /Document is that document's part of the merged one.
+    if (part.kids.size() == 1 && part.kids[0].getKey("/S").isNameAndEquals("/Document")) {
+        part.element = part.kids[0];
+        part.kids.clear();
+    }
+
+    for (auto element : elements) {
+        auto id = element.getKey("/ID");
+        if (id.isString())
+            ids_.emplace_back(id.getStringValue(), element);
+    }
+    auto namespaces = copy.getKey("/Namespaces");
+    if (namespaces.isArray()) {
+        for (auto ns : namespaces.aitems())
+            namespaces_.push_back(ns);
+    }
+    parts_.push_back(std::move(part));
+}
+
+void StructureTree::finish(QPDF& output, const std::string& language) {
+    if (parts_.empty())
+        return;
+    auto tree_root =
+        output.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /StructTreeRoot >>"));
+    auto document =
+        output.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /StructElem /S /Document >>"));
+    document.replaceKey("/P", tree_root);
+    std::vector<QPDFObjectHandle> part_elements;
+    for (auto& part : parts_) {
+        auto element = part.element;
+        if (element.isNull()) {
+            element = output.makeIndirectObject(
+                QPDFObjectHandle::parse("<< /Type /StructElem /S /Part >>"));
+            element.replaceKey("/K", QPDFObjectHandle::newArray(part.kids));
+            for (auto kid : part.kids)
+                kid.replaceKey("/P", element);
+        } else {
+            element.replaceKey("/S", QPDFObjectHandle::newName("/Part"));
+        }
+        element.replaceKey("/P", document);
+        element.replaceKey("/T", QPDFObjectHandle::newUnicodeString(part.title));
+        // A source without a language, in a file that has one, is of unknown language.
+        if (part.has_language ? part.language != language : !language.empty())
+            element.replaceKey("/Lang", QPDFObjectHandle::newString(part.language));
+        part_elements.push_back(element);
+    }
+    document.replaceKey("/K", QPDFObjectHandle::newArray(part_elements));
+    tree_root.replaceKey("/K", QPDFObjectHandle::newArray({document}));
+
+    std::vector<QPDFObjectHandle> nums;
+    nums.reserve(parent_tree_.size() * 2);
+    for (const auto& [key, value] : parent_tree_) {
+        nums.push_back(QPDFObjectHandle::newInteger(key));
+        nums.push_back(value);
+    }
+    auto parent_tree = QPDFObjectHandle::newDictionary();
+    parent_tree.replaceKey("/Nums", QPDFObjectHandle::newArray(nums));
+    tree_root.replaceKey("/ParentTree", output.makeIndirectObject(parent_tree));
+    tree_root.replaceKey("/ParentTreeNextKey", QPDFObjectHandle::newInteger(next_key_));
+
+    const auto write_map = [&](const std::string& key,
+                               const std::map<std::string, QPDFObjectHandle>& map) {
+        if (map.empty())
+            return;
+        auto dict = QPDFObjectHandle::newDictionary();
+        for (const auto& [name, value] : map)
+            dict.replaceKey(name, value);
+        tree_root.replaceKey(key, dict);
+    };
+    write_map("/RoleMap", role_map_);
+    write_map("/ClassMap", class_map_);
+    if (!namespaces_.empty())
+        tree_root.replaceKey("/Namespaces", QPDFObjectHandle::newArray(namespaces_));
+
+    if (!ids_.empty()) {
+        std::set<std::string> used;
+        for (const auto& entry : ids_)
+            used.insert(entry.first);
+        UniqueNames names(std::move(used), false);
+        std::map<std::string, QPDFObjectHandle> entries;
+        for (auto& [id, element] : ids_) {
+            const auto claimed = names.claim(id);
+            if (claimed != id)
+                element.replaceKey("/ID", QPDFObjectHandle::newString(claimed));
+            entries.emplace(claimed, element);
+        }
+        // IDs are byte strings, not text: written as they are.
+        std::vector<QPDFObjectHandle> items;
+        for (const auto& [id, element] : entries) {
+            items.push_back(QPDFObjectHandle::newString(id));
+            items.push_back(element);
+        }
+        auto id_tree = QPDFObjectHandle::newDictionary();
+        id_tree.replaceKey("/Names", QPDFObjectHandle::newArray(items));
+        tree_root.replaceKey("/IDTree", output.makeIndirectObject(id_tree));
+    }
+
+    auto root = output.getRoot();
+    root.replaceKey("/StructTreeRoot", tree_root);
+    if (all_marked_) {
+        auto mark_info = QPDFObjectHandle::parse("<< /Marked true >>");
+        if (suspects_)
+            mark_info.replaceKey("/Suspects", QPDFObjectHandle::newBool(true));
+        root.replaceKey("/MarkInfo", mark_info);
+    }
+}
+
+} // namespace tandrel

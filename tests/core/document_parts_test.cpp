@@ -1,0 +1,267 @@
+#include "catalog_pdfs.h"
+#include "core/pdf/merge.h"
+#include "pdf_fixtures.h"
+#include "temp_folder.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace tandrel;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+std::string quoted(const std::string& path) {
+    return "'" + path + "'";
+}
+
+// Page `page` (from 1) of `path` rendered by poppler at 30 dpi, as the bytes of a PPM image.
+std::string render(const TempFolder& temp, const std::string& path, int page) {
+    static int serial = 0;
+    const auto prefix = temp.file("render-" + std::to_string(++serial));
+    const auto number = std::to_string(page);
+    fixtures::run_command("pdftoppm -r 30 -f " + number + " -l " + number + " -singlefile " +
+                          quoted(path) + " " + quoted(prefix));
+    return fixtures::read_bytes(prefix + ".ppm");
+}
+
+std::shared_ptr<QPDF> open(const std::string& path) {
+    auto pdf = QPDF::create();
+    pdf->processFile(path.c_str());
+    return pdf;
+}
+
+// The /Name texts of the groups in an array of optional content groups, sorted.
+Strings group_names(QPDFObjectHandle groups) {
+    Strings names;
+    if (groups.isArray()) {
+        for (auto group : groups.aitems())
+            names.push_back(group.getKey("/Name").getUTF8Value());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST(Layers, EveryMergedPageRendersAsItsSourcePage) {
+    if (!fixtures::have_program("pdftoppm"))
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    TempFolder temp;
+    const auto plain = temp.file("plain.pdf");
+    const auto off = temp.file("off.pdf");
+    const auto base_off = temp.file("base-off.pdf");
+    const auto extras = temp.file("extras.pdf");
+    fixtures::write_pdf(plain, {.label = "P", .pages = 1});
+    fixtures::write_layered_pdf(off, {.label = "O"});
+    fixtures::write_layered_pdf(base_off, {.label = "B", .base_state_off = true});
+    fixtures::write_layered_pdf(extras, {.label = "E", .extras = true});
+
+    const auto out = merge_pdfs({plain, off, base_off, extras, off}, temp.file("out.pdf"));
+
+    const std::vector<std::pair<std::string, int>> pages{
+        {plain, 1}, {off, 2}, {base_off, 3}, {extras, 4}, {off, 5}};
+    for (const auto& [source, page] : pages)
+        EXPECT_EQ(render(temp, source, 1), render(temp, out, page)) << "merged page " << page;
+
+    // The hidden band does show on a page whose document forgets its layers: the comparison
+    // above sees the difference.
+    auto bare = open(off);
+    bare->getRoot().removeKey("/OCProperties");
+    const auto forgetful = temp.file("forgetful.pdf");
+    QPDFWriter(*bare, forgetful.c_str()).write();
+    EXPECT_NE(render(temp, off, 1), render(temp, forgetful, 1));
+}
+
+TEST(Layers, DefaultAndAlternateConfigurationsKeepEachSourcesStates) {
+    TempFolder temp;
+    const auto off = temp.file("off.pdf");
+    const auto base_off = temp.file("base-off.pdf");
+    const auto extras = temp.file("extras.pdf");
+    const auto plain = temp.file("plain.pdf");
+    fixtures::write_layered_pdf(off, {.label = "O"});
+    fixtures::write_layered_pdf(base_off, {.label = "B", .base_state_off = true});
+    fixtures::write_layered_pdf(extras, {.label = "E", .extras = true});
+    fixtures::write_pdf(plain, {.label = "P", .pages = 1});
+
+    const auto out = merge_pdfs({off, plain, base_off, extras}, temp.file("out.pdf"));
+    auto pdf = open(out);
+    auto properties = pdf->getRoot().getKey("/OCProperties");
+    EXPECT_EQ(group_names(properties.getKey("/OCGs")),
+              (Strings{"B Hidden", "B Shown", "E Hidden", "E Shown", "O Hidden", "O Shown"}));
+
+    auto config = properties.getKey("/D");
+    EXPECT_TRUE(config.getKey("/BaseState").isNull() ||
+                config.getKey("/BaseState").isNameAndEquals("/ON"));
+    EXPECT_EQ(group_names(config.getKey("/OFF")), (Strings{"B Hidden", "E Hidden", "O Hidden"}));
+    EXPECT_EQ(group_names(config.getKey("/Locked")), Strings{"E Shown"});
+    ASSERT_EQ(config.getKey("/RBGroups").getArrayNItems(), 1);
+    EXPECT_EQ(group_names(config.getKey("/RBGroups").getArrayItem(0)),
+              (Strings{"E Hidden", "E Shown"}));
+    ASSERT_EQ(config.getKey("/AS").getArrayNItems(), 1);
+    auto usage = config.getKey("/AS").getArrayItem(0);
+    EXPECT_TRUE(usage.getKey("/Event").isNameAndEquals("/Print"));
+    EXPECT_EQ(group_names(usage.getKey("/OCGs")), Strings{"E Hidden"});
+
+    // Each source's layers under one entry with its name, in its own order.
+    Strings order;
+    for (auto entry : config.getKey("/Order").aitems()) {
+        std::string line = entry.getArrayItem(0).getUTF8Value() + ":";
+        for (int i = 1; i < entry.getArrayNItems(); ++i)
+            line += " " + entry.getArrayItem(i).getKey("/Name").getUTF8Value();
+        order.push_back(line);
+    }
+    EXPECT_EQ(order, (Strings{"off: O Shown O Hidden", "base-off: B Shown B Hidden",
+                              "extras: E Shown E Hidden"}));
+
+    // The alternate configuration shows both of its source's layers and keeps the others'
+    // hidden ones hidden.
+    ASSERT_EQ(properties.getKey("/Configs").getArrayNItems(), 1);
+    auto everything = properties.getKey("/Configs").getArrayItem(0);
+    EXPECT_EQ(everything.getKey("/Name").getUTF8Value(), "Everything");
+    const auto on = group_names(everything.getKey("/ON"));
+    EXPECT_NE(std::find(on.begin(), on.end(), "E Hidden"), on.end());
+    EXPECT_EQ(group_names(everything.getKey("/OFF")), (Strings{"B Hidden", "O Hidden"}));
+}
+
+TEST(Layers, NoLayersWithoutLayeredSources) {
+    TempFolder temp;
+    const auto a = temp.file("a.pdf");
+    const auto b = temp.file("b.pdf");
+    fixtures::write_pdf(a, {.label = "A", .pages = 1});
+    fixtures::write_pdf(b, {.label = "B", .pages = 2});
+    auto pdf = open(merge_pdfs({a, b}, temp.file("out.pdf")));
+    EXPECT_FALSE(pdf->getRoot().hasKey("/OCProperties"));
+    EXPECT_FALSE(pdf->getRoot().hasKey("/PageLabels"));
+    EXPECT_FALSE(pdf->getRoot().hasKey("/Names"));
+    EXPECT_FALSE(pdf->getRoot().hasKey("/Lang"));
+}
+
+TEST(PageLabels, EachPageKeepsItsLabelAndUnlabelledPagesCountByPlace) {
+    TempFolder temp;
+    const auto plain = temp.file("plain.pdf");
+    const auto roman = temp.file("roman.pdf");
+    const auto mixed = temp.file("mixed.pdf");
+    fixtures::write_labelled_pdf(plain, "P", 2, "");
+    fixtures::write_labelled_pdf(roman, "R", 4, "0 << /S /r >> 2 << /S /D /P (A-) /St 5 >>");
+    fixtures::write_labelled_pdf(mixed, "M", 3,
+                                 "0 << /S /R /St 3 >> 1 << /S /A /St 27 >> 2 << /P (Cover) >>");
+    ASSERT_EQ(fixtures::page_label_texts(roman), (Strings{"i", "ii", "A-5", "A-6"}));
+
+    const auto out = merge_pdfs({plain, roman, plain, mixed, roman}, temp.file("out.pdf"));
+    EXPECT_EQ(fixtures::page_label_texts(out),
+              (Strings{"1", "2", "i", "ii", "A-5", "A-6", "7", "8", "III", "AA", "Cover", "i", "ii",
+                       "A-5", "A-6"}));
+    EXPECT_EQ(fixtures::page_texts(out),
+              (Strings{"P-1", "P-2", "R-1", "R-2", "R-3", "R-4", "P-1", "P-2", "M-1", "M-2", "M-3",
+                       "R-1", "R-2", "R-3", "R-4"}));
+}
+
+TEST(Attachments, EverySourcesFilesAreAttachedAndClashingNamesTakeANumber) {
+    TempFolder temp;
+    const auto first = temp.file("first.pdf");
+    const auto second = temp.file("second.pdf");
+    const auto plain = temp.file("plain.pdf");
+    fixtures::write_attaching_pdf(first, "F", {{"notes.txt", "one"}, {"data.csv", "a,b"}},
+                                  {{"stamp.txt", "on the page"}}, "de-DE");
+    fixtures::write_attaching_pdf(second, "S", {{"notes.txt", "two"}}, {}, "en-GB");
+    fixtures::write_pdf(plain, {.label = "P", .pages = 1});
+
+    const auto out = merge_pdfs({plain, first, second}, temp.file("out.pdf"));
+
+    std::map<std::string, std::string> attached;
+    auto pdf = open(out);
+    for (auto& [name, spec] : QPDFEmbeddedFileDocumentHelper(*pdf).getEmbeddedFiles())
+        attached[name] =
+            spec->getEmbeddedFileStream().getStreamData()->getBuffer() == nullptr
+                ? ""
+                : std::string(reinterpret_cast<const char*>(
+                                  spec->getEmbeddedFileStream().getStreamData()->getBuffer()),
+                              spec->getEmbeddedFileStream().getStreamData()->getSize());
+    EXPECT_EQ(attached, (std::map<std::string, std::string>{
+                            {"data.csv", "a,b"}, {"notes.txt", "one"}, {"notes-2.txt", "two"}}));
+    EXPECT_EQ(pdf->getRoot().getKey("/Lang").getUTF8Value(), "de-DE");
+
+    if (!fixtures::have_program("pdfdetach"))
+        GTEST_SKIP() << "pdfdetach (poppler-utils) is not installed";
+    // Poppler finds the files of the tree and the one attached to the page.
+    const auto listing = fixtures::run_command("pdfdetach -list " + quoted(out));
+    EXPECT_EQ(listing.substr(0, listing.find('\n')), "4 embedded files");
+    std::multiset<std::string> contents;
+    for (int n = 1; n <= 4; ++n) {
+        const auto saved = temp.file("saved-" + std::to_string(n));
+        fixtures::run_command("pdfdetach -save " + std::to_string(n) + " -o " + quoted(saved) +
+                              " " + quoted(out));
+        contents.insert(fixtures::read_bytes(saved));
+    }
+    EXPECT_EQ(contents, (std::multiset<std::string>{"a,b", "one", "two", "on the page"}));
+}
+
+TEST(Language, TheFirstSourceWithALanguageGivesItAndTheFirstSourceItsViewerPreferences) {
+    TempFolder temp;
+    const auto plain = temp.file("plain.pdf");
+    const auto english = temp.file("english.pdf");
+    const auto german = temp.file("german.pdf");
+    fixtures::write_pdf(plain, {.label = "P", .pages = 1});
+    fixtures::write_attaching_pdf(english, "E", {}, {}, "en-GB");
+    fixtures::write_attaching_pdf(german, "G", {}, {}, "de-DE");
+    const auto prefer = [&](const std::string& path, const std::string& preferences) {
+        auto pdf = open(path);
+        pdf->getRoot().replaceKey("/ViewerPreferences", QPDFObjectHandle::parse(preferences));
+        QPDFWriter writer(*pdf, (path + ".new").c_str());
+        writer.write();
+        std::rename((path + ".new").c_str(), path.c_str());
+    };
+    prefer(english, "<< /Direction /R2L >>");
+    prefer(german, "<< /HideToolbar true >>");
+
+    auto pdf = open(merge_pdfs({plain, english, german}, temp.file("out.pdf")));
+    EXPECT_EQ(pdf->getRoot().getKey("/Lang").getUTF8Value(), "en-GB");
+    EXPECT_FALSE(pdf->getRoot().hasKey("/ViewerPreferences"));
+
+    pdf = open(merge_pdfs({german, english}, temp.file("out2.pdf")));
+    EXPECT_EQ(pdf->getRoot().getKey("/Lang").getUTF8Value(), "de-DE");
+    EXPECT_EQ(pdf->getRoot().getKey("/ViewerPreferences").unparseResolved(),
+              "<< /HideToolbar true >>");
+}
+
+TEST(NamedDestinations, UniqueNamesStayAndClashesAreRenamedInLaterSources) {
+    if (!fixtures::have_program("pdfinfo"))
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    TempFolder temp;
+    const auto a = temp.file("a.pdf");
+    const auto b = temp.file("b.pdf");
+    fixtures::write_named_pdf(a, "A", {"intro", "chapter.1", ""});
+    fixtures::write_named_pdf(b, "B", {"chapter.1", "appendix", "chapter.1-2"});
+
+    const auto out = merge_pdfs({a, b, a}, temp.file("out.pdf"));
+
+    // pdfinfo lists each name with the page it opens.
+    std::map<std::string, int> pages;
+    std::istringstream lines(fixtures::run_command("pdfinfo -dests " + quoted(out)));
+    for (std::string line; std::getline(lines, line);) {
+        const auto open_quote = line.find('"');
+        const auto close_quote = line.rfind('"');
+        if (open_quote == std::string::npos || close_quote <= open_quote)
+            continue;
+        pages[line.substr(open_quote + 1, close_quote - open_quote - 1)] = std::stoi(line);
+    }
+    EXPECT_EQ(pages, (std::map<std::string, int>{{"intro", 1},
+                                                 {"chapter.1", 2},
+                                                 {"chapter.1-3", 4},
+                                                 {"appendix", 5},
+                                                 {"chapter.1-2", 6},
+                                                 {"intro-2", 7},
+                                                 {"chapter.1-4", 8}}));
+}
