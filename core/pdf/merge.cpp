@@ -11,6 +11,7 @@
 #include "core/pdf/outline_merge.h"
 #include "core/pdf/pdf_open.h"
 #include "core/pdf/pdf_version.h"
+#include "core/pdf/shared_objects.h"
 #include "core/pdf/stream_copies.h"
 #include "core/pdf/written_pages.h"
 #include "core/refused.h"
@@ -186,6 +187,7 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         copied.reserve(sources.size());
         for (const auto& source : sources)
             copied.push_back({source.input, source.encrypted});
+        share_identical_objects(*output, copied);
         copy_streams_directly(*output, copied);
     }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/os/source_file.h"
+
+#include <qpdf/QPDFObjectHandle.hh>
+
 #include <memory>
 #include <vector>
 
@@ -12,6 +16,25 @@ class SourceFile;
 struct CopiedSource {
     std::shared_ptr<SourceFile> file;
     bool encrypted = false; // its stream data must go through qpdf's decryption
+};
+
+// Finds where copied streams' data lies in their sources without reading it: while a survey
+// lives, the sources' reads read nothing and only note where they are (see SourceFile::survey).
+// Encrypted sources, whose data would have to be decrypted, answer with nothing.
+class StreamSurvey {
+public:
+    explicit StreamSurvey(const std::vector<CopiedSource>& sources);
+    ~StreamSurvey();
+    StreamSurvey(const StreamSurvey&) = delete;
+    StreamSurvey& operator=(const StreamSurvey&) = delete;
+
+    // The run of bytes that holds `stream`'s data as stored, or a span without file when it
+    // is not one run in one unencrypted source.
+    SourceFile::Span locate(QPDFObjectHandle stream);
+
+private:
+    const std::vector<CopiedSource>& sources_;
+    SourceFile::Span span_;
 };
 
 // Call once all sources are appended, right before the output is written.
