@@ -187,8 +187,8 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         copied.reserve(sources.size());
         for (const auto& source : sources)
             copied.push_back({source.input, source.encrypted});
-        share_identical_objects(*output, copied);
-        copy_streams_directly(*output, copied);
+        const SharedObjects shared = share_identical_objects(*output, copied);
+        copy_streams_directly(*output, copied, &shared.located);
     }
 
     temporary.emplace(resolved_destination);

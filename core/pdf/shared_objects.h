@@ -3,6 +3,7 @@
 #include "core/pdf/stream_copies.h"
 
 #include <cstddef>
+#include <map>
 #include <vector>
 
 class QPDF;
@@ -12,6 +13,8 @@ namespace tandrel {
 struct SharedObjects {
     std::size_t streams = 0; // streams left out because an identical one is written
     std::size_t objects = 0; // other objects left out the same way
+    // Where the streams that were compared lie in their sources, for copy_streams_directly.
+    std::map<QPDFObjGen, SourceFile::Span> located;
 };
 
 // Call once all sources are appended, before copy_streams_directly: what several sources (or

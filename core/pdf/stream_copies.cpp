@@ -142,7 +142,8 @@ SourceFile::Span StreamSurvey::locate(QPDFObjectHandle stream) {
     return span_;
 }
 
-void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& sources) {
+void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& sources,
+                           const std::map<QPDFObjGen, SourceFile::Span>* located) {
     const bool any_large_source = std::any_of(sources.begin(), sources.end(), [](const auto& s) {
         return !s.encrypted &&
                s.file->file_size() >= static_cast<qpdf_offset_t>(DIRECT_COPY_MINIMUM);
@@ -165,7 +166,13 @@ void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& source
             for (const auto& source : sources)
                 files.emplace(source.file.get(), source.file);
         }
-        const SourceFile::Span where = survey->locate(stream);
+        const SourceFile::Span* known = nullptr;
+        if (located) {
+            const auto found = located->find(stream.getObjGen());
+            if (found != located->end())
+                known = &found->second;
+        }
+        const SourceFile::Span where = known ? *known : survey->locate(stream);
         if (!where.file || where.length < DIRECT_COPY_MINIMUM)
             continue;
         const auto source = files.find(where.file);

@@ -4,6 +4,7 @@
 
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,8 @@ private:
 // Image streams (DCT and the formats qpdf cannot decode) are written as they are, but only
 // after qpdf has tried to decode them and read their data once for nothing. They are marked
 // so that the writer copies them at once. The output's bytes stay the same.
-void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& sources);
+// `located`, when given, tells where streams found by an earlier survey lie.
+void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& sources,
+                           const std::map<QPDFObjGen, SourceFile::Span>* located = nullptr);
 
 } // namespace tandrel

@@ -60,6 +60,9 @@ struct Letter {
     bool logo_compressed = true;                  // else stored as raw pixels
     bool with_field = false; // a text field "Signature" whose widget all letters share alike
     bool encrypted = false;  // RC4, opens without a password
+    // The pages' resources are one object of their own that also holds a stamp of this
+    // letter's own: it is never shared, but what it names may be.
+    bool stamped = false;
     int pages = 2;
 };
 
@@ -100,17 +103,31 @@ void write_letter(const std::string& path, const Letter& letter) {
     else
         logo.replaceStreamData(pixels, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
 
+    auto shared_resources = QPDFObjectHandle::newNull();
+    if (letter.stamped) {
+        auto stamp = QPDFObjectHandle::newStream(&pdf, noise(16 * 16 * 3, 7 + letter.text[0]));
+        stamp.replaceDict(QPDFObjectHandle::parse("<< /Type /XObject /Subtype /Image /Width 16 "
+                                                  "/Height 16 /ColorSpace /DeviceRGB "
+                                                  "/BitsPerComponent 8 >>"));
+        shared_resources =
+            pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Font << >> /XObject << >> >>"));
+        shared_resources.getKey("/XObject").replaceKey("/Stamp", stamp);
+    }
     QPDFPageDocumentHelper pages(pdf);
     for (int k = 1; k <= letter.pages; ++k) {
         auto page = QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 300 200] >>");
-        auto resources = QPDFObjectHandle::parse("<< /Font << >> /XObject << >> >>");
+        auto resources = letter.stamped
+                             ? shared_resources
+                             : QPDFObjectHandle::parse("<< /Font << >> /XObject << >> >>");
         resources.getKey("/Font").replaceKey("/F1", font);
         resources.getKey("/XObject").replaceKey("/Logo", logo);
         page.replaceKey("/Resources", resources);
-        page.replaceKey("/Contents",
-                        QPDFObjectHandle::newStream(
-                            &pdf, "q 80 0 0 60 200 130 cm /Logo Do Q BT /F1 14 Tf 20 100 Td (" +
-                                      letter.text + "-" + std::to_string(k) + ") Tj ET\n"));
+        page.replaceKey(
+            "/Contents",
+            QPDFObjectHandle::newStream(
+                &pdf, std::string(letter.stamped ? "q 40 0 0 40 20 130 cm /Stamp Do Q " : "") +
+                          "q 80 0 0 60 200 130 cm /Logo Do Q BT /F1 14 Tf 20 100 Td (" +
+                          letter.text + "-" + std::to_string(k) + ") Tj ET\n"));
         pages.addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(page)), false);
     }
     auto all = pdf.getAllPages();
@@ -260,6 +277,11 @@ TEST(SharedObjects, EachSharedResourceIsWrittenOnceAndEveryPageLooksAsInItsSourc
           {.text = "Cy", .logo_compressed = false}},
          1,
          2,
+         1},
+        {"resources in an object of their own, with a stamp of each letter",
+         {{.text = "Ann", .stamped = true}, {.text = "Bob", .stamped = true}},
+         1,
+         1,
          1},
         {"an encrypted source keeps its own copies",
          {{.text = "Ann"}, {.text = "Bob", .encrypted = true}, {.text = "Cy"}},
