@@ -12,6 +12,7 @@
 #include "core/pdf/outline_merge.h"
 #include "core/pdf/pdf_open.h"
 #include "core/pdf/pdf_version.h"
+#include "core/pdf/shared_objects.h"
 #include "core/pdf/stream_copies.h"
 #include "core/pdf/write_warnings.h"
 #include "core/pdf/written_pages.h"
@@ -163,7 +164,8 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         copied.reserve(sources.size());
         for (const auto& source : sources)
             copied.push_back({source.input, source.encrypted});
-        copy_streams_directly(*output, copied);
+        const SharedObjects shared = share_identical_objects(*output, copied);
+        copy_streams_directly(*output, copied, &shared.located);
     }
 
     temporary.emplace(resolved_destination);

@@ -110,30 +110,21 @@ private:
     std::vector<char> buffer_;
 };
 
-// Puts every source into survey mode for as long as it lives, and out of it again also when
-// qpdf throws.
-class Survey {
-public:
-    Survey(const std::vector<CopiedSource>& sources, SourceFile::Span& span) : sources_(sources) {
-        // Encrypted data would have to be decrypted; those sources answer with nothing.
-        for (const auto& source : sources_)
-            source.file->survey(&span, !source.encrypted);
-    }
-    ~Survey() {
-        for (const auto& source : sources_)
-            source.file->survey(nullptr, false);
-    }
-    Survey(const Survey&) = delete;
-    Survey& operator=(const Survey&) = delete;
+} // namespace
 
-private:
-    const std::vector<CopiedSource>& sources_;
-};
+StreamSurvey::StreamSurvey(const std::vector<CopiedSource>& sources) : sources_(sources) {
+    for (const auto& source : sources_)
+        source.file->survey(&span_, !source.encrypted);
+}
 
-// Where the copied stream's data lies in its source, learnt by letting qpdf walk through it
-// with reads that read nothing. Empty when it is not one run in one unencrypted source.
-SourceFile::Span locate(QPDFObjectHandle stream, SourceFile::Span& span) {
-    span = SourceFile::Span{};
+// Also when qpdf throws, the sources go back to reading.
+StreamSurvey::~StreamSurvey() {
+    for (const auto& source : sources_)
+        source.file->survey(nullptr, false);
+}
+
+SourceFile::Span StreamSurvey::locate(QPDFObjectHandle stream) {
+    span_ = SourceFile::Span{};
     QPDFObjectHandle dict = stream.getDict();
     // qpdf notes the length it was given in a dictionary that has none; leave it as it was.
     const bool had_length = dict.hasKey("/Length");
@@ -148,21 +139,19 @@ SourceFile::Span locate(QPDFObjectHandle stream, SourceFile::Span& span) {
         dict.removeKey("/Length");
     // qpdf 11.3 reads a stream's data in one run, so a stream split across reads is not met
     // today; the check keeps a later qpdf that reads in pieces from copying the wrong bytes.
-    if (!complete || !span.in_one_piece)
+    if (!complete || !span_.in_one_piece)
         return SourceFile::Span{};
-    return span;
+    return span_;
 }
 
-} // namespace
-
-void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& sources) {
+void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& sources,
+                           const std::map<QPDFObjGen, SourceFile::Span>* located) {
     const bool any_large_source = std::any_of(sources.begin(), sources.end(), [](const auto& s) {
         return !s.encrypted &&
                s.file->file_size() >= static_cast<qpdf_offset_t>(DIRECT_COPY_MINIMUM);
     });
     std::shared_ptr<DirectCopies> copies;
-    SourceFile::Span span;
-    std::optional<Survey> survey;
+    std::optional<StreamSurvey> survey;
     std::unordered_map<const SourceFile*, std::shared_ptr<SourceFile>> files;
     for (auto stream : output.getAllObjects()) {
         if (!stream.isStream())
@@ -175,11 +164,17 @@ void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& source
         if (!any_large_source)
             continue;
         if (!survey) {
-            survey.emplace(sources, span);
+            survey.emplace(sources);
             for (const auto& source : sources)
                 files.emplace(source.file.get(), source.file);
         }
-        const SourceFile::Span where = locate(stream, span);
+        const SourceFile::Span* known = nullptr;
+        if (located) {
+            const auto found = located->find(stream.getObjGen());
+            if (found != located->end())
+                known = &found->second;
+        }
+        const SourceFile::Span where = known ? *known : survey->locate(stream);
         if (!where.file || where.length < DIRECT_COPY_MINIMUM)
             continue;
         const auto source = files.find(where.file);

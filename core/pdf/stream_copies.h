@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/os/source_file.h"
+
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -14,6 +19,25 @@ struct CopiedSource {
     bool encrypted = false; // its stream data must go through qpdf's decryption
 };
 
+// Finds where copied streams' data lies in their sources without reading it: while a survey
+// lives, the sources' reads read nothing and only note where they are (see SourceFile::survey).
+// Encrypted sources, whose data would have to be decrypted, answer with nothing.
+class StreamSurvey {
+public:
+    explicit StreamSurvey(const std::vector<CopiedSource>& sources);
+    ~StreamSurvey();
+    StreamSurvey(const StreamSurvey&) = delete;
+    StreamSurvey& operator=(const StreamSurvey&) = delete;
+
+    // The run of bytes that holds `stream`'s data as stored, or a span without file when it
+    // is not one run in one unencrypted source.
+    SourceFile::Span locate(QPDFObjectHandle stream);
+
+private:
+    const std::vector<CopiedSource>& sources_;
+    SourceFile::Span span_;
+};
+
 // Call once all sources are appended, right before the output is written.
 //
 // qpdf's writer reads a copied stream's data in 10 KB pieces into a buffer that grows as it
@@ -24,6 +48,8 @@ struct CopiedSource {
 // Image streams (DCT and the formats qpdf cannot decode) are written as they are, but only
 // after qpdf has tried to decode them and read their data once for nothing. They are marked
 // so that the writer copies them at once. The output's bytes stay the same.
-void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& sources);
+// `located`, when given, tells where streams found by an earlier survey lie.
+void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& sources,
+                           const std::map<QPDFObjGen, SourceFile::Span>* located = nullptr);
 
 } // namespace tandrel
