@@ -62,7 +62,8 @@ Kind classify(QPDFObjectHandle object) {
     case ::ot_array:
         return Kind::Value;
     case ::ot_stream:
-        return tied(object.getDict()) ? Kind::Fixed : Kind::Stream;
+        // Whether it is tied is asked only of a stream that has a match (share_stream).
+        return Kind::Stream;
     case ::ot_dictionary:
         break;
     default:
@@ -106,6 +107,8 @@ constexpr std::size_t KEPT_STREAM = 4 * 1024 * 1024;
 constexpr std::size_t KEPT_IN_ALL = 32 * 1024 * 1024;
 // Pieces in which larger streams are read.
 constexpr std::size_t PIECE = 1024 * 1024;
+// How much of each end of a larger stream makes its fingerprint.
+constexpr std::size_t SAMPLE = 4096;
 
 std::uint64_t mixed(std::uint64_t hash, std::string_view bytes) {
     return (hash ^ std::hash<std::string_view>{}(bytes)) * 0x9E3779B97F4A7C15ULL;
@@ -137,8 +140,8 @@ private:
     bool serialize(QPDFObjectHandle object, std::string& out, std::vector<Slot>& slots, int depth,
                    bool stream_dictionary = false);
     bool read(const Node& node, std::size_t at, std::size_t length, char* out);
-    bool hash_of(Node& node, std::string* whole);
-    bool same_data(int kept, Node& node, const std::string& whole);
+    bool hash_of(Node& node);
+    bool same_data(int kept, Node& node);
     void share_stream(int index);
     void point_at_shared();
 
@@ -153,7 +156,7 @@ private:
     std::size_t kept_bytes_ = 0;
     std::vector<int> references_;          // of the nodes being keyed, one run each
     std::vector<QPDFObjectHandle> direct_; // scratch for walks through direct objects
-    std::string text_, ours_, theirs_;
+    std::string text_, sample_, ours_, theirs_;
     std::vector<char> piece_, other_piece_;
     SharedObjects shared_;
     std::map<QPDFObjGen, SourceFile::Span> located_;
@@ -312,44 +315,44 @@ bool Sharing::read(const Node& node, std::size_t at, std::size_t length, char* o
     }
 }
 
-// Hashes the node's stored data, reading it once. With `whole`, data up to KEPT_STREAM
-// stays there for a comparison. False when it cannot be read.
-bool Sharing::hash_of(Node& node, std::string* whole) {
+// A fingerprint of the node's stored data: all of it when it is small, else its first and
+// last SAMPLE bytes. Streams alike in dictionary and length mostly differ early (an image
+// after its header, a font in its first glyphs), so most are told apart without reading
+// either whole. False when the data cannot be read.
+bool Sharing::hash_of(Node& node) {
     if (node.hashed)
         return node.readable;
     node.hashed = true;
     const std::size_t length = node.span.length;
-    std::uint64_t hash = length;
-    if (whole && length <= KEPT_STREAM) {
-        whole->resize(length);
-        if (!read(node, 0, length, whole->data()))
+    if (length <= 2 * SAMPLE) {
+        sample_.resize(length);
+        if (!read(node, 0, length, sample_.data()))
             return false;
-        hash = mixed(hash, *whole);
     } else {
-        piece_.resize(std::min(length, PIECE));
-        for (std::size_t at = 0; at < length; at += piece_.size()) {
-            const std::size_t size = std::min(piece_.size(), length - at);
-            if (!read(node, at, size, piece_.data()))
-                return false;
-            hash = mixed(hash, std::string_view(piece_.data(), size));
-        }
+        sample_.resize(2 * SAMPLE);
+        if (!read(node, 0, SAMPLE, sample_.data()) ||
+            !read(node, length - SAMPLE, SAMPLE, sample_.data() + SAMPLE))
+            return false;
     }
-    node.hash = hash;
+    node.hash = mixed(length, sample_);
     node.readable = true;
     return true;
 }
 
-// Whether the kept node's data is byte for byte `node`'s (whose data is in `whole` when it
-// was small enough). Equal hashes only say where to look.
-bool Sharing::same_data(int kept, Node& node, const std::string& whole) {
+// Whether the kept node's data is byte for byte `node`'s. Equal fingerprints only say where
+// to look.
+bool Sharing::same_data(int kept, Node& node) {
     Node& other = nodes_[static_cast<std::size_t>(kept)];
     const std::size_t length = node.span.length;
-    const auto found = kept_.find(kept);
-    if (found != kept_.end() && whole.size() == length)
-        return found->second == whole;
-    if (whole.size() == length && length <= KEPT_STREAM) {
+    if (length <= KEPT_STREAM) {
+        ours_.resize(length);
+        if (!read(node, 0, length, ours_.data()))
+            return false;
+        const auto found = kept_.find(kept);
+        if (found != kept_.end())
+            return found->second == ours_;
         theirs_.resize(length);
-        if (!read(other, 0, length, theirs_.data()) || theirs_ != whole)
+        if (!read(other, 0, length, theirs_.data()) || theirs_ != ours_)
             return false;
         // Repeated once, it may well be repeated again.
         if (kept_bytes_ + length <= KEPT_IN_ALL) {
@@ -374,16 +377,13 @@ void Sharing::share_stream(int index) {
     text_ += '#';
     text_ += std::to_string(node.span.length);
     auto& alike = streams_[text_];
-    if (!alike.empty()) {
-        // Only now, with dictionary and length alike, is the data read.
-        ours_.clear();
-        if (!hash_of(node, &ours_))
-            return;
+    if (!alike.empty() && tied(node.object.getDict()))
+        return; // and so is every stream with this dictionary
+    // Only now, with dictionary and length alike, is the data read.
+    if (!alike.empty() && hash_of(node)) {
         for (int other : alike) {
             Node& candidate = nodes_[static_cast<std::size_t>(other)];
-            if (!hash_of(candidate, nullptr) || candidate.hash != node.hash)
-                continue;
-            if (same_data(other, node, ours_)) {
+            if (hash_of(candidate) && candidate.hash == node.hash && same_data(other, node)) {
                 node.same_as = other;
                 ++shared_.streams;
                 return;
@@ -537,10 +537,15 @@ SharedObjects Sharing::run() {
     // alike (the same standard font named in every source) do not pay for that; any
     // shared stream does, and so does a good share of all objects.
     const bool worth_it = shared_.streams > 0 || shared_.objects * 16 >= nodes_.size();
-    if (worth_it)
+    if (worth_it) {
         point_at_shared();
-    else
+        for (const auto& node : nodes_) {
+            if (node.same_as >= 0)
+                located_.erase(node.og);
+        }
+    } else {
         shared_ = SharedObjects{};
+    }
     shared_.located = std::move(located_);
     return shared_;
 }

@@ -13,7 +13,7 @@ namespace tandrel {
 struct SharedObjects {
     std::size_t streams = 0; // streams left out because an identical one is written
     std::size_t objects = 0; // other objects left out the same way
-    // Where the streams that were compared lie in their sources, for copy_streams_directly.
+    // Every stream still to be written and where its data lies, for copy_streams_directly.
     std::map<QPDFObjGen, SourceFile::Span> located;
 };
 

@@ -153,7 +153,15 @@ void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& source
     std::shared_ptr<DirectCopies> copies;
     std::optional<StreamSurvey> survey;
     std::unordered_map<const SourceFile*, std::shared_ptr<SourceFile>> files;
-    for (auto stream : output.getAllObjects()) {
+    std::vector<QPDFObjectHandle> streams;
+    if (located) {
+        streams.reserve(located->size());
+        for (const auto& entry : *located)
+            streams.push_back(output.getObject(entry.first));
+    } else {
+        streams = output.getAllObjects();
+    }
+    for (auto stream : streams) {
         if (!stream.isStream())
             continue;
         const Written written = written_as(stream);

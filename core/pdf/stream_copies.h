@@ -48,7 +48,8 @@ private:
 // Image streams (DCT and the formats qpdf cannot decode) are written as they are, but only
 // after qpdf has tried to decode them and read their data once for nothing. They are marked
 // so that the writer copies them at once. The output's bytes stay the same.
-// `located`, when given, tells where streams found by an earlier survey lie.
+// `located`, when given, lists every stream to be written and where its data lies (a span
+// without file where that is not known).
 void copy_streams_directly(QPDF& output, const std::vector<CopiedSource>& sources,
                            const std::map<QPDFObjGen, SourceFile::Span>* located = nullptr);
 
