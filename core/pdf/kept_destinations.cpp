@@ -14,7 +14,7 @@ void KeptDestinations::add_source(QPDF& output, QPDF& source, std::size_t first_
     auto named = named_destinations(source);
     if (named.empty())
         return;
-    const auto pages = output.getAllPages();
+    const auto& pages = output.getAllPages();
     for (auto& destination : named) {
         // The target's other items are numbers, names and null: written out afresh, with
         // the copied page in front.

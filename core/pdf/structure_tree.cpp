@@ -6,6 +6,7 @@
 #include <qpdf/QPDFNameTreeObjectHelper.hh>
 #include <qpdf/QPDFNumberTreeObjectHelper.hh>
 
+#include <algorithm>
 #include <set>
 
 namespace tandrel {
@@ -231,7 +232,7 @@ std::vector<QPDFObjectHandle> dictionaries_in(QPDFObjectHandle annots) {
 void follow_annotations(QPDF& output, QPDF& source, const std::vector<QPDFObjectHandle>& elements,
                         const std::vector<QPDFObjectHandle>& output_pages, std::size_t first_page) {
     std::map<QPDFObjGen, QPDFObjectHandle> placed;
-    const auto source_pages = source.getAllPages();
+    const auto& source_pages = source.getAllPages();
     for (std::size_t i = 0; i < source_pages.size(); ++i) {
         auto source_page = source_pages[i];
         auto output_page = output_pages.at(first_page + i);
@@ -271,7 +272,7 @@ void StructureTree::add_source(QPDF& output, QPDF& source, const std::string& ti
     auto source_root = source.getRoot();
     auto tree_root = source_root.getKey("/StructTreeRoot");
     auto mark_info = source_root.getKey("/MarkInfo");
-    const auto all_pages = output.getAllPages();
+    const auto& all_pages = output.getAllPages();
     if (!tree_root.isDictionary() || !tree_root.hasKey("/K")) {
         all_marked_ = false;
         // Keys without a tree would point into another source's part of the merged tree.
