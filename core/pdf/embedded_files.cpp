@@ -11,6 +11,8 @@
 namespace tandrel {
 
 void EmbeddedFiles::add_source(QPDF& output, QPDF& source) {
+    if (!source.getRoot().getKey("/Names").getKey("/EmbeddedFiles").isDictionary())
+        return;
     QPDFEmbeddedFileDocumentHelper attached(source);
     if (!attached.hasEmbeddedFiles())
         return;

@@ -6,6 +6,7 @@
 #include <qpdf/QPDFNameTreeObjectHelper.hh>
 #include <qpdf/QPDFNumberTreeObjectHelper.hh>
 
+#include <algorithm>
 #include <set>
 
 namespace tandrel {
@@ -213,6 +214,57 @@ void rename_types(const std::vector<QPDFObjectHandle>& elements, const Renames& 
     }
 }
 
+std::vector<QPDFObjectHandle> dictionaries_in(QPDFObjectHandle annots) {
+    std::vector<QPDFObjectHandle> found;
+    if (annots.isArray()) {
+        for (auto annot : annots.aitems()) {
+            if (annot.isDictionary() && !annot.isStream() && !annot.isPageObject() &&
+                !annot.isPagesObject())
+                found.push_back(annot);
+        }
+    }
+    return found;
+}
+
+// Points object references (/OBJR) at the annotations the output's pages hold. A form's
+// widgets and links are made afresh by qpdf's form copy rather than through the copy that
+// the structure tree's references lead to; page by page they keep their order.
+void follow_annotations(QPDF& output, QPDF& source, const std::vector<QPDFObjectHandle>& elements,
+                        const std::vector<QPDFObjectHandle>& output_pages, std::size_t first_page) {
+    std::map<QPDFObjGen, QPDFObjectHandle> placed;
+    const auto& source_pages = source.getAllPages();
+    for (std::size_t i = 0; i < source_pages.size(); ++i) {
+        auto source_page = source_pages[i];
+        auto output_page = output_pages.at(first_page + i);
+        auto from = dictionaries_in(source_page.getKey("/Annots"));
+        auto to = dictionaries_in(output_page.getKey("/Annots"));
+        for (std::size_t k = 0; k < from.size() && k < to.size(); ++k) {
+            if (!from[k].isIndirect())
+                continue;
+            auto copy = output.copyForeignObject(from[k]);
+            if (copy.getObjGen() != to[k].getObjGen())
+                placed[copy.getObjGen()] = to[k];
+        }
+    }
+    if (placed.empty())
+        return;
+    for (auto element : elements) {
+        auto k = element.getKey("/K");
+        std::vector<QPDFObjectHandle> kids =
+            k.isArray() ? k.getArrayAsVector() : std::vector<QPDFObjectHandle>{k};
+        for (auto kid : kids) {
+            if (!kid.isDictionary() || !kid.getKey("/Type").isNameAndEquals("/OBJR"))
+                continue;
+            auto target = kid.getKey("/Obj");
+            if (!target.isIndirect())
+                continue;
+            auto found = placed.find(target.getObjGen());
+            if (found != placed.end())
+                kid.replaceKey("/Obj", found->second);
+        }
+    }
+}
+
 } // namespace
 
 void StructureTree::add_source(QPDF& output, QPDF& source, const std::string& title,
@@ -220,7 +272,7 @@ void StructureTree::add_source(QPDF& output, QPDF& source, const std::string& ti
     auto source_root = source.getRoot();
     auto tree_root = source_root.getKey("/StructTreeRoot");
     auto mark_info = source_root.getKey("/MarkInfo");
-    const auto all_pages = output.getAllPages();
+    const auto& all_pages = output.getAllPages();
     if (!tree_root.isDictionary() || !tree_root.hasKey("/K")) {
         all_marked_ = false;
         // Keys without a tree would point into another source's part of the merged tree.
@@ -285,6 +337,7 @@ void StructureTree::add_source(QPDF& output, QPDF& source, const std::string& ti
         part.kids.push_back(k);
     }
     auto elements = elements_under(part.kids);
+    follow_annotations(output, source, elements, all_pages, first_page);
     // Types the source's elements use without mapping them: standard ones, or its own.
     std::set<std::string> unmapped;
     auto roles = copy.getKey("/RoleMap");

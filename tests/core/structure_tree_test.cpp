@@ -45,14 +45,15 @@ TEST(Tags, EachTaggedSourceIsAPartOfTheMergedDocumentWithItsOwnRolesClassesAndId
     TempFolder temp;
     const auto a = temp.file("a.pdf");
     const auto b = temp.file("b.pdf");
-    fixtures::write_tagged_pdf(a, {.label = "A", .language = "en-GB"});
+    fixtures::write_tagged_pdf(a, {.label = "A", .language = "en-GB", .form = true});
     // Maps /Heading and the class /Box differently, uses the same ID and another language,
     // and has no /Document element of its own.
     fixtures::write_tagged_pdf(b, {.label = "B",
                                    .heading_role = "/H2",
                                    .box_align = "/Center",
                                    .language = "de-DE",
-                                   .wrapped = false});
+                                   .wrapped = false,
+                                   .form = true});
 
     const auto out = merge_pdfs({a, b, a}, temp.file("out.pdf"));
 
@@ -115,7 +116,7 @@ TEST(Tags, EachTaggedSourceIsAPartOfTheMergedDocumentWithItsOwnRolesClassesAndId
             expected += "    P (block):\n       /TextAlign /" + align + "\n";
             expected += "      \"" + label + " body " + n + "\"\n";
         }
-        expected += "    Link (inline)\n";
+        expected += "    Link (inline)\n    Form\n";
     }
     std::string shown;
     std::istringstream lines(

@@ -267,6 +267,32 @@ void write_tagged_pdf(const std::string& path, const TaggedRecipe& recipe) {
     top_kids.push_back(link_element);
     nums.push_back(QPDFObjectHandle::newInteger(recipe.pages));
     nums.push_back(link_element);
+    int next_key = recipe.pages + 1;
+    if (recipe.form) {
+        auto widget = pdf->makeIndirectObject(QPDFObjectHandle::parse(
+            "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /V (" + recipe.label +
+            ") /DA (/Helv 12 Tf 0 g) /Rect [72 400 300 420] >>"));
+        widget.replaceKey("/P", pages.front());
+        widget.replaceKey("/StructParent", QPDFObjectHandle::newInteger(next_key));
+        auto annots = pages.front().getKey("/Annots");
+        annots.appendItem(widget);
+        auto form_element =
+            pdf->makeIndirectObject(QPDFObjectHandle::parse("<< /Type /StructElem /S /Form >>"));
+        auto form_reference = QPDFObjectHandle::parse("<< /Type /OBJR >>");
+        form_reference.replaceKey("/Obj", widget);
+        form_element.replaceKey("/K", form_reference);
+        form_element.replaceKey("/P", top);
+        form_element.replaceKey("/Pg", pages.front());
+        top_kids.push_back(form_element);
+        nums.push_back(QPDFObjectHandle::newInteger(next_key));
+        nums.push_back(form_element);
+        ++next_key;
+        auto acroform = QPDFObjectHandle::parse(
+            "<< /DA (/Helv 0 Tf 0 g) /DR << /Font << /Helv << /Type /Font /Subtype /Type1 "
+            "/BaseFont /Helvetica >> >> >> >>");
+        acroform.replaceKey("/Fields", QPDFObjectHandle::newArray({widget}));
+        pdf->getRoot().replaceKey("/AcroForm", acroform);
+    }
 
     if (recipe.wrapped)
         top.replaceKey("/K", QPDFObjectHandle::newArray(top_kids));
@@ -275,7 +301,7 @@ void write_tagged_pdf(const std::string& path, const TaggedRecipe& recipe) {
     auto parent_tree = QPDFObjectHandle::newDictionary();
     parent_tree.replaceKey("/Nums", QPDFObjectHandle::newArray(nums));
     root.replaceKey("/ParentTree", pdf->makeIndirectObject(parent_tree));
-    root.replaceKey("/ParentTreeNextKey", QPDFObjectHandle::newInteger(recipe.pages + 1));
+    root.replaceKey("/ParentTreeNextKey", QPDFObjectHandle::newInteger(next_key));
     root.replaceKey("/RoleMap",
                     QPDFObjectHandle::parse("<< /Heading " + recipe.heading_role + " >>"));
     root.replaceKey("/ClassMap", QPDFObjectHandle::parse("<< /Box << /O /Layout /TextAlign " +

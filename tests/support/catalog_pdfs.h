@@ -53,6 +53,8 @@ struct TaggedRecipe {
     std::string id = "intro";
     std::string language;
     bool wrapped = true;
+    // A text field "name" on page 1, its widget tagged as a /Form element.
+    bool form = false;
 };
 void write_tagged_pdf(const std::string& path, const TaggedRecipe& recipe);
 
