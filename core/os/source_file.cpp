@@ -73,15 +73,32 @@ int SourceFile::open_regular_file() {
         fail("open");
     }
 #endif
-    if (size_ < 0)
+    const FileIdentity found = identity_of(info);
+    if (size_ < 0) {
         size_ = static_cast<qpdf_offset_t>(info.st_size);
+        identity_ = found;
+    } else if (!(found == identity_)) {
+        // Released and opened again, it is another file now, or this one rewritten.
+        ::close(fd);
+        fail_changed();
+    }
     return fd;
 }
 
 int SourceFile::open_file() {
+    if (changed_)
+        fail_changed();
     if (fd_ < 0)
         fd_ = open_regular_file();
     return fd_;
+}
+
+void SourceFile::fail_changed() {
+    changed_ = true;
+    static const char* const CHANGED = "The file changed while it was being read.";
+    if (failure_.empty())
+        failure_ = CHANGED;
+    throw std::runtime_error(CHANGED);
 }
 
 void SourceFile::fail(const std::string& operation) {
@@ -114,7 +131,7 @@ void SourceFile::done_reading_released() {
         close_file();
 }
 
-std::size_t SourceFile::read_at(int fd, char* out, std::size_t length, qpdf_offset_t offset) {
+std::size_t SourceFile::read_some(int fd, char* out, std::size_t length, qpdf_offset_t offset) {
     while (true) {
 #ifdef _WIN32
         if (::_lseeki64(fd, offset, SEEK_SET) < 0)
@@ -131,6 +148,23 @@ std::size_t SourceFile::read_at(int fd, char* out, std::size_t length, qpdf_offs
     }
 }
 
+std::size_t SourceFile::read_at(int fd, char* out, std::size_t length, qpdf_offset_t offset) {
+    std::size_t done = 0;
+    while (done < length) {
+        const std::size_t got =
+            read_some(fd, out + done, length - done, offset + static_cast<qpdf_offset_t>(done));
+        if (got == 0)
+            break;
+        done += got;
+    }
+    // An end before the size found at the first open: the file was cut short since. Taking
+    // it for the end would let qpdf read on from a file that no longer is what it parsed,
+    // and ask again and again for the bytes that went missing.
+    if (done < length && offset + static_cast<qpdf_offset_t>(done) < size_)
+        fail_changed();
+    return done;
+}
+
 void SourceFile::survey(Span* span, bool counted) {
     survey_ = span;
     survey_counted_ = counted;
@@ -138,14 +172,7 @@ void SourceFile::survey(Span* span, bool counted) {
 
 std::size_t SourceFile::read_span(char* out, std::size_t length, qpdf_offset_t offset) {
     const int fd = open_file();
-    std::size_t done = 0;
-    while (done < length) {
-        const std::size_t got =
-            read_at(fd, out + done, length - done, offset + static_cast<qpdf_offset_t>(done));
-        if (got == 0)
-            break;
-        done += got;
-    }
+    const std::size_t done = read_at(fd, out, length, offset);
     if (released_)
         done_reading_released();
     return done;
@@ -172,13 +199,8 @@ size_t SourceFile::read(char* out, size_t length) {
     const int fd = open_file();
     std::size_t done = 0;
     if (released_) {
-        while (done < length) {
-            const std::size_t got = read_at(fd, out + done, length - done, position_);
-            if (got == 0)
-                break;
-            done += got;
-            position_ += static_cast<qpdf_offset_t>(got);
-        }
+        done = read_at(fd, out, length, position_);
+        position_ += static_cast<qpdf_offset_t>(done);
         done_reading_released();
         return done;
     }
@@ -195,12 +217,11 @@ size_t SourceFile::read(char* out, size_t length) {
         }
         if (length - done >= WINDOW) {
             // Large reads (stream data) go straight to the caller's buffer.
+            // All that was asked for, or all up to the end of the file.
             const std::size_t got = read_at(fd, out + done, length - done, position_);
-            if (got == 0)
-                break;
             done += got;
             position_ += static_cast<qpdf_offset_t>(got);
-            continue;
+            break;
         }
         if (position_ >= size_)
             break; // qpdf's parser often asks for more at the end of the file
@@ -212,7 +233,8 @@ size_t SourceFile::read(char* out, size_t length) {
         const qpdf_offset_t span = static_cast<qpdf_offset_t>(WINDOW);
         window_start_ = std::clamp<qpdf_offset_t>(size_ - span, 0, position_);
         window_length_ = read_at(fd, window_.data(), window_.size(), window_start_);
-        // Past the end, also of a file that has shrunk since it was opened.
+        // The window holds the position (read_at fills it or fails), but never loop without
+        // getting on.
         if (position_ >= window_start_ + static_cast<qpdf_offset_t>(window_length_))
             break;
     }

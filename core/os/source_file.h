@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/os/source_identity.h"
+
 #include <qpdf/InputSource.hh>
 
 #include <cstddef>
@@ -45,6 +47,12 @@ private:
 // Only regular files are read: a FIFO would block the open and a device such as /dev/zero
 // behind a ".pdf" link would feed qpdf's header search forever.
 //
+// A read returns what was asked for, up to the end of the file: the system may answer a read
+// with fewer bytes (network and user-space file systems do), so each read goes on until it
+// has all or the file ends. A file ends where it ended when it was first opened, and a file
+// that is reopened is the file that was first opened: anything else means the file changed
+// while it was read, which fails this read and every later one (see changed()).
+//
 // qpdf reads stream data while the output is written and turns a failed read into a warning,
 // writing the stream empty. So the first failure is also kept here for the merge to ask
 // about once the output is written.
@@ -80,8 +88,14 @@ public:
     // The size found when the file was first opened, -1 before.
     qpdf_offset_t file_size() const { return size_; }
 
+    // What the file was when it was first opened.
+    const FileIdentity& identity() const { return identity_; }
+
     // The OS's message for the first open or read that failed, or "" while none has.
     const std::string& failure() const { return failure_; }
+
+    // Whether the file was found cut short or replaced since it was first opened.
+    bool changed() const { return changed_; }
 
     qpdf_offset_t findAndSkipNextEOL() override;
     std::string const& getName() const override { return path_; }
@@ -98,12 +112,16 @@ private:
     int open_file();
     int open_regular_file();
     [[noreturn]] void fail(const std::string& operation);
+    [[noreturn]] void fail_changed();
     void close_file();
     void done_reading_released();
+    std::size_t read_some(int fd, char* out, std::size_t length, qpdf_offset_t offset);
     std::size_t read_at(int fd, char* out, std::size_t length, qpdf_offset_t offset);
 
     std::string path_;
     std::string failure_;
+    bool changed_ = false;
+    FileIdentity identity_;
     int fd_ = -1;
     bool released_ = false;
     RecentlyRead* recent_ = nullptr;

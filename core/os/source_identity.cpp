@@ -7,10 +7,7 @@
 
 namespace tandrel {
 
-FileIdentity identify_file(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        throw std::runtime_error(std::strerror(errno));
+FileIdentity identity_of(const struct stat& info) {
     FileIdentity identity;
     identity.device = static_cast<unsigned long long>(info.st_dev);
     identity.inode = static_cast<unsigned long long>(info.st_ino);
@@ -22,6 +19,13 @@ FileIdentity identify_file(const std::string& path) {
         static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
 #endif
     return identity;
+}
+
+FileIdentity identify_file(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        throw std::runtime_error(std::strerror(errno));
+    return identity_of(info);
 }
 
 } // namespace tandrel

@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct stat;
+
 namespace tandrel {
 
 // What tells us a file is still the one we opened: qpdf reads stream data from the sources
@@ -21,5 +23,8 @@ struct FileIdentity {
 
 // Throws with the OS's message when the file cannot be examined.
 FileIdentity identify_file(const std::string& path);
+
+// The identity of what fstat or stat found.
+FileIdentity identity_of(const struct stat& info);
 
 } // namespace tandrel

@@ -35,10 +35,17 @@ namespace {
 
 struct OpenedSource {
     std::string path;
-    FileIdentity identity;
     std::shared_ptr<SourceFile> input;
     bool encrypted = false;
 };
+
+constexpr const char* CHANGED_MESSAGE =
+    "The file changed while it was being merged. Please merge again.";
+
+// Why reading a source failed, in the words the user sees, or "" while nothing did.
+std::string read_failure(const SourceFile& input) {
+    return input.changed() ? CHANGED_MESSAGE : input.failure();
+}
 
 void refuse_unmergeable(const std::vector<std::string>& paths,
                         const std::string& resolved_destination) {
@@ -65,9 +72,11 @@ void set_document_information(QPDF& output, const std::string& title) {
 void refuse_incomplete_output(const std::vector<OpenedSource>& sources,
                               const std::vector<QPDFExc>& write_warnings) {
     for (const auto& source : sources) {
-        if (!source.input->failure().empty())
-            throw std::runtime_error(path_name(source.path) + ": " + source.input->failure());
+        const std::string failure = read_failure(*source.input);
+        if (!failure.empty())
+            throw std::runtime_error(path_name(source.path) + ": " + failure);
     }
+    // A source rewritten in place, or replaced and put back, between its last read and now.
     for (const auto& source : sources) {
         FileIdentity now;
         try {
@@ -75,10 +84,8 @@ void refuse_incomplete_output(const std::vector<OpenedSource>& sources,
         } catch (const std::exception& error) {
             throw std::runtime_error(path_name(source.path) + ": " + error.what());
         }
-        if (!(now == source.identity))
-            throw std::runtime_error(path_name(source.path) +
-                                     ": The file changed while it was being merged. "
-                                     "Please merge again.");
+        if (!(now == source.input->identity()))
+            throw std::runtime_error(path_name(source.path) + ": " + CHANGED_MESSAGE);
     }
     const QPDFExc* warning = first_unrecovered(write_warnings);
     if (!warning)
@@ -130,8 +137,8 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
 
     for (std::size_t k = 1; k <= paths.size(); ++k) {
         const std::string& path = paths[k - 1];
+        OpenedSource source{path, std::make_shared<SourceFile>(path)};
         try {
-            OpenedSource source{path, identify_file(path), std::make_shared<SourceFile>(path)};
             auto pdf = read_pdf(source.input);
             source.encrypted = pdf->isEncrypted();
             PDFVersion source_version = pdf_version_of(*pdf);
@@ -146,13 +153,20 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             append_outline(*output, *pdf, path_stem(path_name(path)),
                            output->getAllPages().at(first_page));
             parts.add_source(*output, *pdf, path_stem(path_name(path)), first_page);
+            // qpdf takes a failed read for damage it can repair; the file is not what it
+            // parsed then.
+            const std::string failure = read_failure(*source.input);
+            if (!failure.empty())
+                throw std::runtime_error(failure);
             // The copied objects read their stream data through the input source, not
             // through `pdf`, which can go now.
             if (!keep_open)
                 source.input->release(&recently_read);
             sources.push_back(std::move(source));
         } catch (const std::exception& error) {
-            throw RefusedInput(path_name(path) + ": " + clean_error_message(error));
+            const std::string failure = read_failure(*source.input);
+            throw RefusedInput(path_name(path) + ": " +
+                               (failure.empty() ? clean_error_message(error) : failure));
         }
         report(merge_progress(k, paths.size()));
     }

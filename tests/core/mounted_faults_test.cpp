@@ -1,6 +1,8 @@
 // Real faults of real file systems: a disk that fills up, a read-only mount, a FAT drive
 // without hard links. Mounting needs root; elsewhere these tests are skipped.
+#include "child_run.h"
 #include "core/pdf/merge.h"
+#include "image_pdfs.h"
 #include "merge_outcome.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
@@ -52,6 +54,34 @@ int merger_status(const std::string& args) {
     const int status =
         std::system((std::string(TANDREL_MERGE_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+#ifdef FLAKY_FLUSH_FS_BINARY
+// The test file system mirroring `backing` on `disk`, with its options (see the program).
+std::string flaky_fs(const std::string& backing, const std::string& disk,
+                     const std::string& options) {
+    ::mkdir(backing.c_str(), 0755);
+    return std::string(FLAKY_FLUSH_FS_BINARY) + " '" + backing + "' '" + disk + "' 0 " + options;
+}
+
+std::string unmount_fuse(const std::string& disk) {
+    return "fusermount3 -u '" + disk + "' || umount -l '" + disk + "'";
+}
+#endif
+
+bool can_mount_fuse() {
+    return ::geteuid() == 0 && ::access("/dev/fuse", R_OK | W_OK) == 0;
+}
+
+// The merge of `sources` into `destination`, in a child that a hang cannot outlive: the
+// failure message, "" on success, or what ended the child.
+std::string merge_in_child(const Strings& sources, const std::string& destination) {
+    const auto outcome = run_in_child([&] { return merge_error(sources, destination); }, 30);
+    if (outcome.timed_out)
+        return "timed out";
+    if (outcome.signal != 0)
+        return "ended by signal " + std::to_string(outcome.signal);
+    return outcome.text;
 }
 
 } // namespace
@@ -194,4 +224,96 @@ TEST(MountedFaults, AFatDriveWithoutHardLinksStillGetsTheFileAndNeverLosesOne) {
     for (auto& entry : std::filesystem::directory_iterator(drive))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, Strings{"out.pdf"}) << "no temporary file left";
+}
+
+// A read may return fewer bytes than asked for, and network and user-space file systems do.
+// Each read must go on until it has what it asked for: taking a short read for the end of the
+// file, or for nothing yet, made the merge hang or copy a stream one byte off.
+TEST(MountedFaults, SourcesReadInPiecesMergeToTheirExactBytes) {
+#ifndef FLAKY_FLUSH_FS_BINARY
+    GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
+#else
+    if (!can_mount_fuse())
+        GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
+    TempFolder temp;
+    const auto backing = temp.file("backing");
+    ::mkdir(backing.c_str(), 0755);
+    fixtures::write_image_pdf(backing + "/a.pdf", 1);
+    fixtures::write_image_pdf(backing + "/b.pdf", 2);
+    const auto size = static_cast<long long>(std::filesystem::file_size(backing + "/a.pdf"));
+    // Short reads in the read-ahead window at the end, in the cross-reference table and
+    // through the stream data.
+    std::string short_reads;
+    for (int k = 1; k < 16; ++k)
+        short_reads += " short=" + std::to_string(size * k / 16 + k);
+    short_reads += " short=" + std::to_string(size - 100);
+    const struct {
+        const char* name;
+        std::string options;
+    } cases[] = {
+        {"reads capped at 32 KiB", "cap=32768"},
+        {"reads capped at 65,000 bytes", "cap=65000"},
+        {"short reads at chosen offsets", short_reads},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto disk = temp.file("disk-" + std::to_string(&c - cases));
+        Mount mount(disk, flaky_fs(backing, disk, c.options), unmount_fuse(disk));
+        ASSERT_TRUE(mount.mounted());
+        const auto out = temp.file("out-" + std::to_string(&c - cases) + ".pdf");
+
+        ASSERT_EQ(merge_in_child({disk + "/a.pdf", disk + "/b.pdf"}, out), "");
+        auto expected = fixtures::page_streams(backing + "/a.pdf");
+        const auto second = fixtures::page_streams(backing + "/b.pdf");
+        expected.insert(expected.end(), second.begin(), second.end());
+        const auto written = fixtures::page_streams(out);
+        ASSERT_EQ(written.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            SCOPED_TRACE(k);
+            if (expected[k].filter.empty())
+                EXPECT_EQ(written[k].decoded, expected[k].decoded);
+            else
+                EXPECT_EQ(written[k].raw, expected[k].raw);
+        }
+    }
+#endif
+}
+
+// A program rewriting a source in place, or a sync client, can cut it short while it is
+// read. Its end then comes before the end it had when it was opened: the merge must fail at
+// once, naming the source, instead of reading on at the new end forever.
+TEST(MountedFaults, ASourceCutShortWhileItIsReadFailsTheMergeNamingIt) {
+#ifndef FLAKY_FLUSH_FS_BINARY
+    GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
+#else
+    if (!can_mount_fuse())
+        GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
+    TempFolder temp;
+    const auto backing = temp.file("backing");
+    ::mkdir(backing.c_str(), 0755);
+    const struct {
+        int read;    // the read, counted from 1, before which the file is cut
+        int percent; // of its size
+    } cases[] = {{1, 50}, {1, 90}, {1, 99}, {3, 50}, {6, 99}, {12, 90}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("cut to " + std::to_string(c.percent) + "% at read " + std::to_string(c.read));
+        fixtures::write_image_pdf(backing + "/a.pdf", 1);
+        fixtures::write_image_pdf(backing + "/b.pdf", 2);
+        const auto size = std::filesystem::file_size(backing + "/b.pdf");
+        const auto disk = temp.file("disk-" + std::to_string(&c - cases));
+        const auto out = temp.file("out");
+        ::mkdir(out.c_str(), 0755);
+        Mount mount(disk,
+                    flaky_fs(backing, disk,
+                             "shrink=" + std::to_string(c.read) + ":b.pdf:" +
+                                 std::to_string(size * static_cast<unsigned>(c.percent) / 100)),
+                    unmount_fuse(disk));
+        ASSERT_TRUE(mount.mounted());
+
+        // Only b.pdf is read through the test file system.
+        EXPECT_EQ(merge_in_child({disk + "/b.pdf", backing + "/a.pdf"}, out + "/out.pdf"),
+                  "b.pdf: The file changed while it was being merged. Please merge again.");
+        EXPECT_TRUE(std::filesystem::is_empty(out)) << "no temporary file, no output";
+    }
+#endif
 }

@@ -83,7 +83,10 @@ TEST(SourceFileReads, GiveTheFilesBytesWhereverQpdfReads) {
     }
 }
 
-TEST(SourceFileReads, AFileThatShrankEndsTheReadsInsteadOfLooping) {
+// An end of the file before the end it had when it was opened is no end: the file was cut
+// short. Every read from then on fails, so that qpdf, which asks again where a read came
+// back empty, cannot go on reading forever, nor from a file other than the one it parsed.
+TEST(SourceFileReads, AFileThatShrankFailsEveryReadFromThenOn) {
     TempFolder temp;
     const std::string path = temp.file("shrinks.pdf");
     const std::string bytes = pattern_bytes(200000);
@@ -91,9 +94,21 @@ TEST(SourceFileReads, AFileThatShrankEndsTheReadsInsteadOfLooping) {
     SourceFile file(path);
     EXPECT_EQ(read_at(file, 0, 100), bytes.substr(0, 100));
     ASSERT_EQ(::truncate(path.c_str(), 1000), 0);
-    EXPECT_EQ(read_at(file, 150000, 100), "");
-    EXPECT_EQ(read_at(file, 199990, 100), "");
-    EXPECT_EQ(read_at(file, 900, 200), bytes.substr(900, 100));
+    EXPECT_FALSE(file.changed());
+    // Past the new end, through the window and past it; then before it, which would read.
+    for (const auto& [offset, length] :
+         std::vector<std::pair<qpdf_offset_t, std::size_t>>{{150000, 100}, {900, 200000}}) {
+        EXPECT_THROW(read_at(file, offset, length), std::runtime_error);
+        EXPECT_TRUE(file.changed());
+    }
+    EXPECT_THROW(read_at(file, 0, 10), std::runtime_error);
+    char buffer[200];
+    EXPECT_THROW(file.read_span(buffer, sizeof buffer, 0), std::runtime_error);
+    EXPECT_EQ(file.failure(), "The file changed while it was being read.");
+    // Where the file ends as it did when it was opened, the end is no change.
+    SourceFile whole(path);
+    EXPECT_EQ(read_at(whole, 900, 200), bytes.substr(900, 100));
+    EXPECT_FALSE(whole.changed());
 }
 
 // Released sources hold descriptors only while they are among the most recently read, and
@@ -132,4 +147,22 @@ TEST(SourceFileReads, ReleasedFilesStayOpenOnlyWhileAmongTheMostRecentlyRead) {
     EXPECT_EQ(files[3]->read_span(&byte, 1, 7), 1u);
     EXPECT_EQ(byte, contents[3][7]);
     EXPECT_EQ(open_in(temp.path()), (std::set<std::string>{"0.pdf", "3.pdf"}));
+}
+
+// A released source opens its file again for each read. Another file put under its name in
+// between, even one with the same bytes, is not the file that was parsed.
+TEST(SourceFileReads, AReleasedFileFoundReplacedWhenOpenedAgainFails) {
+    TempFolder temp;
+    const std::string path = temp.file("swapped.pdf");
+    const std::string bytes = pattern_bytes(5000);
+    fixtures::write_bytes(path, bytes);
+    SourceFile file(path);
+    EXPECT_EQ(read_at(file, 0, 100), bytes.substr(0, 100));
+    file.release();
+    EXPECT_EQ(read_at(file, 100, 100), bytes.substr(100, 100));
+
+    fixtures::write_bytes(temp.file("copy"), bytes);
+    ASSERT_EQ(std::rename(temp.file("copy").c_str(), path.c_str()), 0);
+    EXPECT_THROW(read_at(file, 200, 100), std::runtime_error);
+    EXPECT_TRUE(file.changed());
 }

@@ -9,46 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-
 using namespace tandrel;
-
-namespace {
-
-struct PageStream {
-    std::string filter;  // "" when there is none
-    std::string raw;     // as stored, decrypted
-    std::string decoded; // "" when qpdf cannot decode it
-};
-
-// The stream that makes each page: its image, or its content stream when it draws none.
-std::vector<PageStream> page_streams(const std::string& path) {
-    QPDF pdf;
-    pdf.processFile(path.c_str());
-    std::vector<PageStream> streams;
-    for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
-        auto object = page.getObjectHandle();
-        auto stream = object.getKey("/Contents");
-        if (object.hasKey("/Resources"))
-            stream = object.getKey("/Resources").getKey("/XObject").getKey("/Im1");
-        PageStream out;
-        auto filter = stream.getDict().getKey("/Filter");
-        out.filter = filter.isName() ? filter.getName() : "";
-        const auto raw = stream.getRawStreamData();
-        out.raw.assign(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize());
-        if (out.filter != "/DCTDecode") {
-            auto decoded = stream.getStreamData(qpdf_dl_generalized);
-            out.decoded.assign(reinterpret_cast<const char*>(decoded->getBuffer()),
-                               decoded->getSize());
-        }
-        streams.push_back(out);
-    }
-    EXPECT_TRUE(pdf.getWarnings().empty()) << path;
-    return streams;
-}
-
-} // namespace
 
 TEST(StreamCopies, TheOutputHoldsEverySourcesStreamsAsQpdfWritesThem) {
     TempFolder temp;
@@ -60,11 +21,11 @@ TEST(StreamCopies, TheOutputHoldsEverySourcesStreamsAsQpdfWritesThem) {
                                            temp.file("aes.pdf"), temp.file("b.pdf")};
     ASSERT_EQ(merge_error(sources, temp.file("out.pdf")), "");
 
-    const auto written = page_streams(temp.file("out.pdf"));
+    const auto written = fixtures::page_streams(temp.file("out.pdf"));
     std::size_t page = 0;
     for (const auto& source : sources) {
         SCOPED_TRACE(source);
-        const auto expected = page_streams(source);
+        const auto expected = fixtures::page_streams(source);
         ASSERT_EQ(expected.size(), 5u);
         for (std::size_t k = 0; k < expected.size(); ++k, ++page) {
             SCOPED_TRACE(k);
@@ -91,8 +52,8 @@ TEST(StreamCopies, AStreamLargerThanOnePieceIsCopiedWholeByteForByte) {
     fixtures::write_jpeg_pdf(temp.file("large.pdf"), 7, size);
     ASSERT_EQ(merge_error({temp.file("a.pdf"), temp.file("large.pdf")}, temp.file("out.pdf")), "");
 
-    const auto source = page_streams(temp.file("large.pdf"));
-    const auto written = page_streams(temp.file("out.pdf"));
+    const auto source = fixtures::page_streams(temp.file("large.pdf"));
+    const auto written = fixtures::page_streams(temp.file("out.pdf"));
     ASSERT_EQ(source.size(), 1u);
     ASSERT_EQ(source[0].raw.size(), size);
     ASSERT_EQ(written.size(), 6u);

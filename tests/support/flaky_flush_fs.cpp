@@ -1,31 +1,86 @@
-// A file system for tests that mirrors a folder and fails chosen flushes, the way a disk
-// whose write-back failed reports it: once, to the first fsync or fdatasync that asks.
+// A file system for tests that mirrors a folder and misbehaves as real ones may: it fails
+// chosen flushes, the way a disk whose write-back failed reports it (once, to the first fsync
+// or fdatasync that asks), and it answers reads as network and user-space file systems are
+// allowed to: with fewer bytes than asked for, and from files that shrink while they are read.
 //
-// Usage: flaky_flush_fs FOLDER MOUNTPOINT FAILING
-//   FAILING  which flush fails with EIO, counting from 1 over all files; 0 fails none.
-// Returns once mounted (the file system runs on in the background); `fusermount3 -u
-// MOUNTPOINT` ends it.
+// Usage: flaky_flush_fs FOLDER MOUNTPOINT FAILING [OPTION...]
+//   FAILING          which flush fails with EIO, counting from 1 over all files; 0 fails none.
+//   cap=N            no read returns more than N bytes.
+//   short=OFFSET     a read that starts before OFFSET and reaches past it stops at OFFSET;
+//                    several may be given.
+//   shrink=N:NAME:SIZE  the Nth read (counting from 1 over all files) first cuts the file
+//                    NAME of the folder to SIZE bytes.
+// Reads go past the kernel's page cache (direct I/O), so a program's read gets exactly what
+// the functions below answer. Returns once mounted (the file system runs on in the
+// background); `fusermount3 -u MOUNTPOINT` ends it.
 #define FUSE_USE_VERSION 31
 
 #include <fuse.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 int folder_fd = -1;
 long failing_flush = 0;
 long flushes = 0;
+size_t read_cap = 0; // 0: none
+std::vector<off_t> short_at;
+long reads = 0;
+long shrink_at_read = 0; // 0: never
+std::string shrink_name;
+off_t shrink_size = 0;
 
 // FUSE paths start with "/"; they are looked up below the mirrored folder.
 const char* relative(const char* path) {
     return path[1] == '\0' ? "." : path + 1;
+}
+
+int truncateat_folder(const std::string& name, off_t size) {
+    const int fd = openat(folder_fd, name.c_str(), O_WRONLY);
+    if (fd < 0)
+        return -1;
+    const int outcome = ftruncate(fd, size);
+    close(fd);
+    return outcome;
+}
+
+// Reads the options after FAILING; false on one it does not know.
+bool read_options(int count, char* options[]) {
+    for (int k = 0; k < count; ++k) {
+        const std::string option = options[k];
+        const auto equals = option.find('=');
+        if (equals == std::string::npos)
+            return false;
+        const std::string key = option.substr(0, equals);
+        const std::string value = option.substr(equals + 1);
+        if (key == "cap") {
+            read_cap = std::stoul(value);
+        } else if (key == "short") {
+            short_at.push_back(static_cast<off_t>(std::stoll(value)));
+        } else if (key == "shrink") {
+            const auto first = value.find(':');
+            const auto last = value.rfind(':');
+            if (first == std::string::npos || first == last)
+                return false;
+            shrink_at_read = std::stol(value.substr(0, first));
+            shrink_name = value.substr(first + 1, last - first - 1);
+            shrink_size = static_cast<off_t>(std::stoll(value.substr(last + 1)));
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 int result(long value) {
@@ -82,11 +137,22 @@ int fs_open(const char* path, struct fuse_file_info* fi) {
     if (fd < 0)
         return -errno;
     fi->fh = static_cast<uint64_t>(fd);
+    fi->direct_io = 1;
     return 0;
 }
 
 int fs_read(const char* path, char* out, size_t size, off_t offset, struct fuse_file_info* fi) {
     (void)path;
+    if (++reads == shrink_at_read) {
+        if (truncateat_folder(shrink_name, shrink_size) != 0)
+            return -errno;
+    }
+    if (read_cap != 0)
+        size = std::min(size, read_cap);
+    for (const off_t at : short_at) {
+        if (offset < at && at < offset + static_cast<off_t>(size))
+            size = static_cast<size_t>(at - offset);
+    }
     return result(pread(descriptor(fi), out, size, offset));
 }
 
@@ -188,8 +254,11 @@ fuse_operations operations() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        fprintf(stderr, "usage: %s FOLDER MOUNTPOINT FAILING\n", argv[0]);
+    if (argc < 4 || !read_options(argc - 4, argv + 4)) {
+        fprintf(stderr,
+                "usage: %s FOLDER MOUNTPOINT FAILING [cap=N] [short=OFFSET]... "
+                "[shrink=N:NAME:SIZE]\n",
+                argv[0]);
         return 2;
     }
     folder_fd = open(argv[1], O_RDONLY | O_DIRECTORY);
@@ -198,7 +267,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     failing_flush = strtol(argv[3], nullptr, 10);
-    // One thread: the flush count needs no lock.
+    // One thread: the counts need no lock.
     char single_thread[] = "-s";
     char option[] = "-o";
     char name[] = "fsname=flaky_flush_fs";

@@ -3,9 +3,11 @@
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <random>
+#include <stdexcept>
 
 namespace fixtures {
 
@@ -109,6 +111,32 @@ void write_large_flate_pdf(const std::string& path, unsigned seed) {
     QPDFWriter writer(pdf, path.c_str());
     writer.setCompressStreams(false);
     writer.write();
+}
+
+std::vector<PageStream> page_streams(const std::string& path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    std::vector<PageStream> streams;
+    for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        auto object = page.getObjectHandle();
+        auto stream = object.getKey("/Contents");
+        if (object.hasKey("/Resources"))
+            stream = object.getKey("/Resources").getKey("/XObject").getKey("/Im1");
+        PageStream out;
+        auto filter = stream.getDict().getKey("/Filter");
+        out.filter = filter.isName() ? filter.getName() : "";
+        const auto raw = stream.getRawStreamData();
+        out.raw.assign(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize());
+        if (out.filter != "/DCTDecode") {
+            auto decoded = stream.getStreamData(qpdf_dl_generalized);
+            out.decoded.assign(reinterpret_cast<const char*>(decoded->getBuffer()),
+                               decoded->getSize());
+        }
+        streams.push_back(out);
+    }
+    if (!pdf.getWarnings().empty())
+        throw std::runtime_error(path + ": " + pdf.getWarnings().front().what());
+    return streams;
 }
 
 } // namespace fixtures

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace fixtures {
 
@@ -21,5 +22,15 @@ void write_large_flate_pdf(const std::string& path, unsigned seed);
 // A one-page PDF drawing one "JPEG" of `size` bytes of noise from `seed` (qpdf never decodes
 // it, so every byte is copied as it is).
 void write_jpeg_pdf(const std::string& path, unsigned seed, std::size_t size);
+
+struct PageStream {
+    std::string filter;  // "" when there is none
+    std::string raw;     // as stored, decrypted
+    std::string decoded; // "" when qpdf cannot decode it
+};
+
+// The stream that makes each page of the file at `path`, as qpdf reads it: its image, or its
+// content stream when it draws none. Throws on a warning.
+std::vector<PageStream> page_streams(const std::string& path);
 
 } // namespace fixtures
