@@ -14,9 +14,12 @@ FileIdentity identity_of(const struct stat& info) {
     identity.size = static_cast<long long>(info.st_size);
 #ifdef _WIN32
     identity.modified_ns = static_cast<long long>(info.st_mtime) * 1000000000LL;
+    identity.changed_ns = static_cast<long long>(info.st_ctime) * 1000000000LL;
 #else
     identity.modified_ns =
         static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    identity.changed_ns =
+        static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
 #endif
     return identity;
 }

@@ -9,15 +9,20 @@ namespace tandrel {
 // What tells us a file is still the one we opened: qpdf reads stream data from the sources
 // only while the output is written, so a source replaced or rewritten in between would be
 // copied into the output half old, half new.
+//
+// The change time counts as well: a program can rewrite a file at its old size and put its
+// modification time back, but it cannot set the change time, which every write, rename and
+// new link moves.
 struct FileIdentity {
     unsigned long long device = 0;
     unsigned long long inode = 0;
     long long size = 0;
     long long modified_ns = 0;
+    long long changed_ns = 0;
 
     bool operator==(const FileIdentity& other) const {
         return device == other.device && inode == other.inode && size == other.size &&
-               modified_ns == other.modified_ns;
+               modified_ns == other.modified_ns && changed_ns == other.changed_ns;
     }
 };
 

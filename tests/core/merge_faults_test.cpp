@@ -11,8 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace tandrel;
@@ -109,6 +114,70 @@ TEST_F(MergeFaults, ASourceRewrittenDuringTheMergeFailsInsteadOfCorruptingTheOut
     EXPECT_EQ(message.rfind("a.pdf: ", 0), 0u) << message;
     EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"}));
     EXPECT_EQ(fixtures::read_bytes(temp.file("b.pdf")), original_b) << "sources are only read";
+}
+
+// Two ways a source changes under a merge that neither its size nor its modification time
+// shows: rewritten in place at its size with the time put back, and, among more sources
+// than are kept open, swapped for another file while the output is written and put back.
+// Either way the output would hold streams the source no longer has, or never had.
+TEST_F(MergeFaults, ASourceChangedBehindItsSizeAndTimeFailsTheMerge) {
+    fixtures::write_image_pdf(temp.file("image.pdf"), 1);
+    fixtures::write_image_pdf(temp.file("other.pdf"), 2);
+    const auto image = temp.file("image.pdf");
+    const auto rewrite_in_place = [&] {
+        struct stat before {};
+        ASSERT_EQ(::stat(image.c_str(), &before), 0);
+        // Inside the large image's data, in the middle of the file.
+        const int fd = ::open(image.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        const std::string changed(1000, 'x');
+        ASSERT_EQ(::pwrite(fd, changed.data(), changed.size(), before.st_size / 4),
+                  static_cast<ssize_t>(changed.size()));
+        ::close(fd);
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, image.c_str(), times, 0), 0);
+    };
+    bool swapped_back = false;
+    const auto swap_out = [&] {
+        fs::rename(image, temp.file("image.away"));
+        fs::rename(temp.file("other.pdf"), image);
+    };
+    const auto swap_back = [&] {
+        fs::rename(image, temp.file("other.pdf"));
+        fs::rename(temp.file("image.away"), image);
+        swapped_back = true;
+    };
+
+    SCOPED_TRACE("rewritten in place");
+    const auto message = merge_error({temp.file("a.pdf"), image}, temp.file("out.pdf"), [&](int p) {
+        if (p == 90) {
+            // The change time moves with the clock's tick: let one pass since the file was made.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            rewrite_in_place();
+        }
+    });
+    EXPECT_EQ(message,
+              "image.pdf: The file changed while it was being merged. Please merge again.");
+    EXPECT_FALSE(fs::exists(temp.file("out.pdf")));
+
+    SCOPED_TRACE("swapped and put back");
+    Strings many(210, temp.file("a.pdf"));
+    many[100] = image;
+    bool swapped_out = false;
+    const auto swap_message = merge_error(many, temp.file("many.pdf"), [&](int p) {
+        if (p > 90 && !swapped_out) {
+            swap_out();
+            swapped_out = true;
+        } else if (p > 95 && swapped_out && !swapped_back) {
+            swap_back();
+        }
+    });
+    ASSERT_TRUE(swapped_back) << "no progress while writing: " << swap_message;
+    EXPECT_EQ(swap_message,
+              "image.pdf: The file changed while it was being merged. Please merge again.");
+    EXPECT_FALSE(fs::exists(temp.file("many.pdf")));
+    EXPECT_EQ(temp.names(),
+              (Strings{"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf", "image.pdf", "other.pdf"}));
 }
 
 TEST_F(MergeFaults, ManySourcesStayUnderTheOpenFileLimit) {
