@@ -4,19 +4,33 @@
 
 namespace tandrel {
 
-// Makes SIGINT, SIGTERM and SIGHUP (Ctrl+C, `kill`, a closed terminal, a logout) remove the
-// temporary files of merges under way before the program ends as the signal would end it.
-// A signal the program was started with ignored (`nohup`) stays ignored. Call once, early in
-// `main`, before any thread starts.
+// Makes every signal whose default would end the program (Ctrl+C, `kill`, a closed terminal,
+// a logout, a timer, a broken pipe, a CPU limit, a crash) remove the temporary files of
+// merges under way before the program ends as the signal would end it. A signal the program
+// was started with ignored (`nohup`) stays ignored. The signal sent when a file outgrows the
+// size limit (`ulimit -f`) is ignored instead, so that the write fails with a message and
+// the merge cleans up as after any failed write. Call once, early in `main`, before any
+// thread starts.
 void remove_temporary_files_when_interrupted();
 
-// While it lives, `path` is removed should one of those signals end the program. The path is
+// While it lives, a file is removed should one of those signals end the program. The name is
 // kept in a fixed buffer, since the signal handler may not allocate; when every buffer is in
-// use, or the path is longer than one, the file is simply not covered.
+// use, or the name is longer than one, the file is simply not covered.
 class RemovalOnInterrupt {
 public:
     explicit RemovalOnInterrupt(const std::string& path);
+#ifndef _WIN32
+    // `name` in the folder open as `folder_fd`, found there wherever the folder has moved.
+    // With `only_if_empty`, only an empty file: a placeholder that a rename may replace with
+    // the very file that must stay.
+    RemovalOnInterrupt(int folder_fd, const std::string& name, bool only_if_empty = false);
+#endif
     ~RemovalOnInterrupt();
+
+    // Lets go of the file before it is lost anyway, so that a signal no longer removes it.
+    // False when a signal's handler has claimed it already: the program is ending then, and
+    // the caller must not change the file.
+    bool release();
     RemovalOnInterrupt(const RemovalOnInterrupt&) = delete;
     RemovalOnInterrupt& operator=(const RemovalOnInterrupt&) = delete;
 

@@ -1,12 +1,16 @@
 #include "core/os/output_commit.h"
 
+#include "core/os/interrupt_cleanup.h"
 #include "core/os/output_primitives.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <stdexcept>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -44,34 +48,50 @@ bool links_unsupported(int error) {
 
 enum class Rename { Done, NameTaken, Unsupported };
 
-Rename rename_no_replace(const std::string& from, const std::string& to) {
+Rename rename_no_replace(int from_folder, const std::string& from, int to_folder,
+                         const std::string& to, const std::string& destination) {
 #if defined(__linux__) && defined(RENAME_NOREPLACE)
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(from_folder, from.c_str(), to_folder, to.c_str(), RENAME_NOREPLACE) == 0)
         return Rename::Done;
     if (errno == EEXIST)
         return Rename::NameTaken;
     if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
         return Rename::Unsupported;
-    throw_os_error("Could not save " + to, errno);
+    throw_os_error("Could not save " + destination, errno);
 #else
+    (void)from_folder;
     (void)from;
+    (void)to_folder;
     (void)to;
+    (void)destination;
     return Rename::Unsupported;
 #endif
 }
 
-bool rename_over_reserved_name(const std::string& from, const std::string& to) {
-    const int placeholder = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+// The final name is taken by an empty file of ours first, and the written file renamed over
+// it. Until then a signal that ends the program removes the placeholder, covered before it
+// exists, but never the written file once it has taken the name: a PDF is never empty.
+bool rename_over_reserved_name(int from_folder, const std::string& from, int to_folder,
+                               const std::string& to, const std::string& destination) {
+    RemovalOnInterrupt removal(to_folder, to, true);
+    const int placeholder =
+        ::openat(to_folder, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (placeholder < 0) {
         if (errno == EEXIST)
             return false;
-        throw_os_error("Could not save " + to, errno);
+        throw_os_error("Could not save " + destination, errno);
     }
     ::close(placeholder);
-    if (::rename(from.c_str(), to.c_str()) != 0) {
+    // A handler on another thread may be removing the placeholder right now; the written
+    // file must not take its name then, or it would be removed in its place.
+    if (!removal.release()) {
+        while (true)
+            ::pause(); // until the handler ends the program
+    }
+    if (::renameat(from_folder, from.c_str(), to_folder, to.c_str()) != 0) {
         const int error = errno;
-        ::unlink(to.c_str()); // our own empty placeholder
-        throw_os_error("Could not save " + to, error);
+        ::unlinkat(to_folder, to.c_str(), 0); // our own empty placeholder
+        throw_os_error("Could not save " + destination, error);
     }
     return true;
 }
@@ -83,11 +103,20 @@ void throw_name_taken(const std::string& destination) {
 }
 
 bool commit_unless_taken(const std::string& written, const std::string& destination) {
-    if (::link(written.c_str(), destination.c_str()) == 0) {
+    return commit_unless_taken_at(AT_FDCWD, written, AT_FDCWD, destination, destination);
+}
+
+bool commit_unless_taken_at(int written_folder, const std::string& written_name, int folder,
+                            const std::string& name, const std::string& destination) {
+    if (::linkat(written_folder, written_name.c_str(), folder, name.c_str(), 0) == 0) {
         // The file is saved under its name now; a failure here leaves a second name for it,
         // which the caller's clean-up tries once more to remove.
-        if (::unlink(written.c_str()) != 0)
-            throw_os_error("Could not finish saving " + destination, errno);
+        if (::unlinkat(written_folder, written_name.c_str(), 0) != 0) {
+            const int error = errno;
+            throw std::runtime_error("The merged file was saved as " + destination +
+                                     ", but its temporary copy " + written_name +
+                                     " beside it could not be removed: " + std::strerror(error));
+        }
         return true;
     }
     const int link_error = errno;
@@ -95,7 +124,7 @@ bool commit_unless_taken(const std::string& written, const std::string& destinat
         return false;
     if (!links_unsupported(link_error))
         throw_os_error("Could not save " + destination, link_error);
-    switch (rename_no_replace(written, destination)) {
+    switch (rename_no_replace(written_folder, written_name, folder, name, destination)) {
     case Rename::Done:
         return true;
     case Rename::NameTaken:
@@ -103,7 +132,17 @@ bool commit_unless_taken(const std::string& written, const std::string& destinat
     case Rename::Unsupported:
         break;
     }
-    return rename_over_reserved_name(written, destination);
+    return rename_over_reserved_name(written_folder, written_name, folder, name, destination);
+}
+
+bool link_unnamed_unless_taken(int fd, int folder, const std::string& name,
+                               const std::string& destination) {
+    const std::string path = descriptor_path(fd);
+    if (::linkat(AT_FDCWD, path.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    throw_os_error("Could not save " + destination, errno);
 }
 
 #endif

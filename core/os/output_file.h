@@ -11,9 +11,13 @@ class QPDFWriter;
 namespace tandrel {
 
 // A new file beside the destination that becomes the destination only at the commit.
-// Created exclusively with a unique hidden ".tmp" name, readable and writable by its owner
-// only. Removed by the destructor unless committed. Its messages name the destination or
-// its folder, never the hidden name, which means nothing to the user.
+// Readable and writable by its owner only. Where the file system allows it the file has no
+// name until the commit, so that no way of ending the program, not even SIGKILL, leaves it
+// behind; elsewhere it is created exclusively with a unique hidden ".tmp" name and removed
+// by the destructor unless committed, or by a signal that ends the program. Outside Windows
+// everything after its creation goes through the folder's descriptor, so it is found
+// wherever the folder moves meanwhile. Its messages name the destination or its folder,
+// never the hidden name, which means nothing to the user.
 class TemporaryOutput {
 public:
     explicit TemporaryOutput(const std::string& destination);
@@ -21,6 +25,7 @@ public:
     TemporaryOutput(const TemporaryOutput&) = delete;
     TemporaryOutput& operator=(const TemporaryOutput&) = delete;
 
+    // A path by which the written file can be read until the commit.
     const std::string& path() const { return path_; }
 
     // Serialises through a checked write loop and starts forcing the data to disk in the
@@ -52,6 +57,12 @@ private:
     std::string path_;
     int fd_ = -1;
     bool committed_ = false;
+#ifndef _WIN32
+    void check_folder_in_place() const;
+
+    int folder_fd_ = -1;
+    std::string name_; // in the folder; "" for a file without a name
+#endif
     // Flushes `fd_` while the file is written and read back.
     BackgroundFlush background_flush_{[this] { return flush_file(); }};
     // Declared last: it lets go of the path only after the destructor has removed the file.

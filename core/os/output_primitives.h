@@ -29,6 +29,22 @@ void remove_file(const std::string& path);
 // descriptor, or -1 when the name is taken. Other failures throw naming `folder`.
 int create_new_file(const std::string& path, const std::string& folder);
 
+#ifndef _WIN32
+// The folder open for the calls relative to it below, or -1 with errno set.
+int open_folder(const std::string& folder);
+
+// A new file in the folder that has no name until one is given to it by link_unnamed(), so
+// that however the program ends, nothing of it is left; readable and writable by its owner
+// only. -1 where the system or the folder's file system cannot make one.
+int create_unnamed_file(int folder_fd);
+
+// A path by which the open file can be opened again, or "" where there is none.
+std::string descriptor_path(int fd);
+
+// As create_new_file, by its name in the folder open as `folder_fd`.
+int create_new_file_at(int folder_fd, const std::string& name, const std::string& folder);
+#endif
+
 // `name` in `folder`.
 std::string join_path(const std::string& folder, const std::string& name);
 

@@ -70,10 +70,16 @@ pid_t start_merge(const std::vector<std::string>& args, int ignored) {
     return child;
 }
 
-bool holds_temporary_file(const std::string& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".tmp")
+// Whether the process `child` has a file open in `folder`: the output it is writing, named
+// or not ("/folder/#123 (deleted)" for a file without a name).
+bool writes_into(pid_t child, const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(child) + "/fd", error)) {
+        const auto target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && target.parent_path() == folder && target.filename() != ".")
             return true;
+    }
     return false;
 }
 
@@ -152,17 +158,21 @@ TEST(CommandLineMerger, NamesEveryRefusedInputAsTheWindowDoes) {
 }
 
 TEST(CommandLineMerger, AFileSizeLimitReachedWhileWritingFailsCleanly) {
-    // With SIGXFSZ ignored, writing past the limit fails with EFBIG, here while qpdf is in the
-    // middle of the many small content streams.
+    // Writing past the limit fails with EFBIG, here while qpdf is in the middle of the many
+    // small content streams, whether the shell ignored SIGXFSZ or the program does: by
+    // default the signal would end it with the file half written.
     TempFolder temp;
     fixtures::write_pdf(temp.file("a.pdf"), {.label = "A", .pages = 500});
     fixtures::write_pdf(temp.file("b.pdf"), {.label = "B", .pages = 500});
-    const auto run = run_merge({temp.file("out.pdf"), temp.file("a.pdf"), temp.file("b.pdf")},
-                               "trap '' XFSZ; ulimit -f 64; ");
-    EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_EQ(run.output,
-              "tandrel-merge: Could not write " + temp.file("out.pdf") + ": File too large\n");
-    EXPECT_EQ(temp.names(), (std::vector<std::string>{"a.pdf", "b.pdf"}));
+    for (const char* shell : {"trap '' XFSZ; ulimit -f 64; ", "ulimit -f 64; "}) {
+        SCOPED_TRACE(shell);
+        const auto run =
+            run_merge({temp.file("out.pdf"), temp.file("a.pdf"), temp.file("b.pdf")}, shell);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_EQ(run.output,
+                  "tandrel-merge: Could not write " + temp.file("out.pdf") + ": File too large\n");
+        EXPECT_EQ(temp.names(), (std::vector<std::string>{"a.pdf", "b.pdf"}));
+    }
 }
 
 TEST(CommandLineMerger, RefusesWhatIsNotARegularFileWithoutHanging) {
@@ -198,17 +208,22 @@ TEST(CommandLineMerger, MergesMoreInputsThanTheOpenFileLimit) {
     }
 }
 
-TEST(CommandLineMerger, AnInterruptedMergeRemovesItsTemporaryFile) {
+// However the merge ends while it writes, no file is left: by a signal caught or not (SIGKILL
+// cannot be), on a file system with files that have no name until they are given one and on
+// one without (the test file system), where the hidden temporary file must go.
+TEST(CommandLineMerger, AnInterruptedMergeLeavesNothing) {
     TempFolder temp;
     fixtures::write_noise_pdf(temp.file("a.pdf"), 8, 11);
     fixtures::write_noise_pdf(temp.file("b.pdf"), 8, 11);
-    const struct {
+    struct Case {
         int signal;
         bool ignored; // started as by nohup: the signal changes nothing
-    } cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}};
-    for (const auto& c : cases) {
+    };
+    const Case cases[] = {{SIGINT, false},  {SIGTERM, false}, {SIGHUP, false},  {SIGHUP, true},
+                          {SIGQUIT, false}, {SIGUSR1, false}, {SIGUSR2, false}, {SIGALRM, false},
+                          {SIGPIPE, false}, {SIGXCPU, false}, {SIGKILL, false}};
+    const auto run_case = [&](const Case& c, const std::string& out) {
         SCOPED_TRACE(::strsignal(c.signal) + std::string(c.ignored ? " (ignored)" : ""));
-        const auto out = temp.path() + "/out";
         std::filesystem::create_directory(out);
         const pid_t child =
             start_merge({out + "/merged.pdf", temp.file("a.pdf"), temp.file("b.pdf")},
@@ -216,9 +231,9 @@ TEST(CommandLineMerger, AnInterruptedMergeRemovesItsTemporaryFile) {
         ASSERT_GT(child, 0);
         // The signal comes while the merged file is being written.
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!holds_temporary_file(out) && std::chrono::steady_clock::now() < give_up)
+        while (!writes_into(child, out) && std::chrono::steady_clock::now() < give_up)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_TRUE(holds_temporary_file(out));
+        ASSERT_TRUE(writes_into(child, out));
         ::kill(child, c.signal);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -235,7 +250,27 @@ TEST(CommandLineMerger, AnInterruptedMergeRemovesItsTemporaryFile) {
             EXPECT_EQ(left, std::vector<std::string>{});
         }
         std::filesystem::remove_all(out);
+    };
+    for (const auto& c : cases)
+        run_case(c, temp.path() + "/out");
+#ifdef FLAKY_FLUSH_FS_BINARY
+    if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0)
+        return;
+    const auto backing = temp.file("backing");
+    const auto disk = temp.file("disk");
+    std::filesystem::create_directory(backing);
+    std::filesystem::create_directory(disk);
+    if (std::system((std::string(FLAKY_FLUSH_FS_BINARY) + " '" + backing + "' '" + disk +
+                     "' 0 >/dev/null 2>&1")
+                        .c_str()) != 0)
+        return;
+    SCOPED_TRACE("a file system without files that have no name");
+    for (const auto& c : cases) {
+        if (c.signal != SIGKILL)
+            run_case(c, disk + "/out");
     }
+    std::system(("fusermount3 -u '" + disk + "'").c_str());
+#endif
 }
 
 TEST(CommandLineMerger, MergesDeeplyNestedObjectsWithoutOverflowingTheStack) {

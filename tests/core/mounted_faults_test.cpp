@@ -12,11 +12,16 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace tandrel;
@@ -315,5 +320,88 @@ TEST(MountedFaults, ASourceCutShortWhileItIsReadFailsTheMergeNamingIt) {
                   "b.pdf: The file changed while it was being merged. Please merge again.");
         EXPECT_TRUE(std::filesystem::is_empty(out)) << "no temporary file, no output";
     }
+#endif
+}
+
+// The destination folder renamed while the merged file is written: every step after the
+// temporary file's creation goes through the folder's descriptor, so the file is found and
+// removed wherever the folder went; nothing is saved there under the user's name either.
+// Both forms: a file without a name (here) and a hidden one (the test file system).
+TEST(MountedFaults, AFolderRenamedWhileWrittenIntoLeavesNothingInIt) {
+    TempFolder temp;
+    fixtures::write_noise_pdf(temp.file("a.pdf"), 4, 1);
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
+    std::vector<std::string> roots = {temp.path()};
+#ifdef FLAKY_FLUSH_FS_BINARY
+    const auto backing = temp.file("backing");
+    const auto disk = temp.file("disk");
+    std::optional<Mount> mount;
+    if (can_mount_fuse()) {
+        mount.emplace(disk, flaky_fs(backing, disk, ""), unmount_fuse(disk));
+        if (mount->mounted())
+            roots.push_back(disk);
+    }
+#endif
+    for (const auto& root : roots) {
+        SCOPED_TRACE(root);
+        const auto out = root + "/out";
+        const auto moved = root + "/moved";
+        ::mkdir(out.c_str(), 0755);
+        bool renamed = false;
+        const auto message =
+            merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, out + "/merged.pdf", [&](int p) {
+                if (p > 90 && !renamed)
+                    renamed = ::rename(out.c_str(), moved.c_str()) == 0;
+            });
+        ASSERT_TRUE(renamed);
+        EXPECT_EQ(message, "Could not save " + out + "/merged.pdf: The folder " + out +
+                               " was moved or removed while the merged file was written.");
+        EXPECT_TRUE(std::filesystem::is_empty(moved)) << "nothing left in the moved folder";
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+// On a drive without hard links the final name is first taken by an empty placeholder, then
+// the written file is renamed over it. A signal that ends the program in between must not
+// leave that empty file under the user's name.
+TEST(MountedFaults, ASignalBetweenPlaceholderAndRenameLeavesNoEmptyFile) {
+#ifndef FLAKY_FLUSH_FS_BINARY
+    GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
+#else
+    if (!can_mount_fuse())
+        GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
+    const auto backing = temp.file("backing");
+    const auto disk = temp.file("disk");
+    Mount mount(disk, flaky_fs(backing, disk, "nolink=1 slow_create=merged.pdf:1500"),
+                unmount_fuse(disk));
+    ASSERT_TRUE(mount.mounted());
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl(TANDREL_MERGE_BINARY, TANDREL_MERGE_BINARY, (disk + "/merged.pdf").c_str(),
+                temp.file("a.pdf").c_str(), temp.file("b.pdf").c_str(), nullptr);
+        ::_exit(127);
+    }
+    ASSERT_GT(child, 0);
+    // The placeholder exists behind the mount while its creation has not yet returned.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(backing + "/merged.pdf") &&
+           std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(std::filesystem::exists(backing + "/merged.pdf"));
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(backing))
+        left.push_back(entry.path().filename().string() + " " + std::to_string(entry.file_size()));
+    EXPECT_EQ(left, std::vector<std::string>{}) << "no placeholder, no temporary file";
 #endif
 }

@@ -44,14 +44,16 @@ TEST_F(SourceReads, RunningOutOfDescriptorsWhileWritingFailsTheMergeNamingTheSou
         }
         const auto outcome = run_in_child(
             [&] {
-                // Leave room for exactly one more descriptor: each source can be opened on
-                // its own while it is appended, but once the output file holds that room,
-                // reading the sources' stream data for the output finds none.
+                // Leave room for exactly two more descriptors: each source can be opened on
+                // its own while it is appended, but once the output file and its folder
+                // hold that room, reading the sources' stream data for the output finds none.
                 const int lowest_free = ::dup(0);
+                const int next_free = ::dup(0);
                 ::close(lowest_free);
+                ::close(next_free);
                 struct rlimit limit {};
                 ::getrlimit(RLIMIT_NOFILE, &limit);
-                limit.rlim_cur = static_cast<rlim_t>(lowest_free + 1);
+                limit.rlim_cur = static_cast<rlim_t>(next_free + 1);
                 if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
                     return std::string("setrlimit failed");
                 bool appended = false;

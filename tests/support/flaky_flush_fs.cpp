@@ -10,6 +10,8 @@
 //                    several may be given.
 //   shrink=N:NAME:SIZE  the Nth read (counting from 1 over all files) first cuts the file
 //                    NAME of the folder to SIZE bytes.
+//   nolink=1         no hard links and no renames with flags, as on a FAT drive.
+//   slow_create=NAME:MS  creating the file NAME takes MS milliseconds after it exists.
 // Reads go past the kernel's page cache (direct I/O), so a program's read gets exactly what
 // the functions below answer. Returns once mounted (the file system runs on in the
 // background); `fusermount3 -u MOUNTPOINT` ends it.
@@ -40,6 +42,9 @@ long reads = 0;
 long shrink_at_read = 0; // 0: never
 std::string shrink_name;
 off_t shrink_size = 0;
+bool no_links = false;
+std::string slow_name;
+long slow_ms = 0;
 
 // FUSE paths start with "/"; they are looked up below the mirrored folder.
 const char* relative(const char* path) {
@@ -76,6 +81,14 @@ bool read_options(int count, char* options[]) {
             shrink_at_read = std::stol(value.substr(0, first));
             shrink_name = value.substr(first + 1, last - first - 1);
             shrink_size = static_cast<off_t>(std::stoll(value.substr(last + 1)));
+        } else if (key == "nolink") {
+            no_links = value == "1";
+        } else if (key == "slow_create") {
+            const auto colon = value.rfind(':');
+            if (colon == std::string::npos)
+                return false;
+            slow_name = value.substr(0, colon);
+            slow_ms = std::stol(value.substr(colon + 1));
         } else {
             return false;
         }
@@ -129,6 +142,8 @@ int fs_create(const char* path, mode_t mode, struct fuse_file_info* fi) {
     if (fd < 0)
         return -errno;
     fi->fh = static_cast<uint64_t>(fd);
+    if (!slow_name.empty() && slow_name == relative(path))
+        usleep(static_cast<useconds_t>(slow_ms * 1000));
     return 0;
 }
 
@@ -180,10 +195,14 @@ int fs_unlink(const char* path) {
 }
 
 int fs_link(const char* from, const char* to) {
+    if (no_links)
+        return -EPERM;
     return result(linkat(folder_fd, relative(from), folder_fd, relative(to), 0));
 }
 
 int fs_rename(const char* from, const char* to, unsigned int flags) {
+    if (no_links && flags != 0)
+        return -EINVAL;
     return result(renameat2(folder_fd, relative(from), folder_fd, relative(to), flags));
 }
 
@@ -257,7 +276,7 @@ int main(int argc, char* argv[]) {
     if (argc < 4 || !read_options(argc - 4, argv + 4)) {
         fprintf(stderr,
                 "usage: %s FOLDER MOUNTPOINT FAILING [cap=N] [short=OFFSET]... "
-                "[shrink=N:NAME:SIZE]\n",
+                "[shrink=N:NAME:SIZE] [nolink=1] [slow_create=NAME:MS]\n",
                 argv[0]);
         return 2;
     }
