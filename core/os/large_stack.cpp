@@ -1,6 +1,7 @@
 #include "core/os/large_stack.h"
 
 #include <exception>
+#include <stdexcept>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -65,7 +66,7 @@ bool run_on_thread(Job& job) {
 void run_with_large_stack(const std::function<void()>& work) {
     Job job{&work, nullptr};
     if (!run_on_thread(job))
-        run_job(job);
+        throw std::runtime_error(LARGE_STACK_MISSING_MESSAGE);
     if (job.failure)
         std::rethrow_exception(job.failure);
 }
