@@ -1,6 +1,7 @@
 // Real faults of real file systems: a disk that fills up, a read-only mount, a FAT drive
 // without hard links. Mounting needs root; elsewhere these tests are skipped.
 #include "child_run.h"
+#include "core/os/interrupt_cleanup.h"
 #include "core/pdf/merge.h"
 #include "image_pdfs.h"
 #include "merge_outcome.h"
@@ -12,6 +13,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -403,5 +405,58 @@ TEST(MountedFaults, ASignalBetweenPlaceholderAndRenameLeavesNoEmptyFile) {
     for (const auto& entry : std::filesystem::directory_iterator(backing))
         left.push_back(entry.path().filename().string() + " " + std::to_string(entry.file_size()));
     EXPECT_EQ(left, std::vector<std::string>{}) << "no placeholder, no temporary file";
+#endif
+}
+
+// Where the file system gives the temporary file a name (here: no unnamed files on FUSE), a
+// signal during a write removes it however many merges the process ran before, as the
+// window runs them one after the other.
+TEST(MountedFaults, ASignalAfterManyMergesStillRemovesTheNamedTemporaryFile) {
+#ifndef FLAKY_FLUSH_FS_BINARY
+    GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
+#else
+    if (!can_mount_fuse())
+        GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
+    const auto backing = temp.file("backing");
+    const auto disk = temp.file("disk");
+    Mount mount(disk, flaky_fs(backing, disk, ""), unmount_fuse(disk));
+    ASSERT_TRUE(mount.mounted());
+    constexpr int earlier_merges = 20;
+    bool saw_named_temporary = false;
+    const auto outcome = run_in_child(
+        [&] {
+            tandrel::remove_temporary_files_when_interrupted();
+            for (int k = 0; k < earlier_merges; ++k)
+                tandrel::merge_pdfs({temp.file("a.pdf"), temp.file("b.pdf")},
+                                    disk + "/" + std::to_string(k) + ".pdf");
+            // Ended by the signal while the last one is written.
+            tandrel::merge_pdfs(
+                {temp.file("a.pdf"), temp.file("b.pdf")}, disk + "/last.pdf", [&](int p) {
+                    if (p <= 90)
+                        return;
+                    for (const auto& entry : std::filesystem::directory_iterator(disk))
+                        saw_named_temporary =
+                            saw_named_temporary || entry.path().extension() == ".tmp";
+                    if (saw_named_temporary)
+                        std::raise(SIGTERM);
+                });
+            return std::string(saw_named_temporary ? "the signal did not end the merge"
+                                                   : "the temporary file had no name");
+        },
+        60);
+    ASSERT_FALSE(outcome.timed_out);
+    EXPECT_EQ(outcome.signal, SIGTERM) << outcome.text;
+    Strings left;
+    for (const auto& entry : std::filesystem::directory_iterator(disk))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    Strings expected;
+    for (int k = 0; k < earlier_merges; ++k)
+        expected.push_back(std::to_string(k) + ".pdf");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
 #endif
 }
