@@ -1,5 +1,6 @@
 #include "core/os/output_commit.h"
 #include "core/os/output_file.h"
+#include "core/os/output_primitives.h"
 #include "core/pdf/merge.h"
 #include "core/pdf/pdf_open.h"
 #include "core/refused.h"
@@ -274,4 +275,31 @@ TEST_F(MergeFaults, AFreeNameTakenBeforeTheCommitGivesWayToTheNextFreeOne) {
         std::sort(expected_names.begin(), expected_names.end());
         EXPECT_EQ(folder.names(), expected_names) << "nothing else, no temporary file";
     }
+}
+
+TEST(Commit, TheTemporaryFileIsNeverAnExistingFileOrALink) {
+    // A temporary name that is taken, by a file or by a planted link, is never opened: the
+    // creation answers "taken" and another name is drawn.
+    TempFolder temp;
+    fixtures::write_bytes(temp.file("taken.tmp"), "someone else's");
+    fixtures::write_bytes(temp.file("target"), "the link's target");
+    fs::create_symlink(temp.file("target"), temp.file("link.tmp"));
+    fs::create_symlink(temp.file("nowhere"), temp.file("dangling.tmp"));
+    const int folder = open_folder(temp.path());
+    ASSERT_GE(folder, 0);
+    for (const char* name : {"taken.tmp", "link.tmp", "dangling.tmp"}) {
+        SCOPED_TRACE(name);
+        const int by_folder = create_new_file_at(folder, name, temp.path());
+        EXPECT_EQ(by_folder, -1);
+        if (by_folder >= 0)
+            ::close(by_folder);
+        const int by_path = create_new_file(temp.file(name), temp.path());
+        EXPECT_EQ(by_path, -1);
+        if (by_path >= 0)
+            ::close(by_path);
+    }
+    ::close(folder);
+    EXPECT_EQ(fixtures::read_bytes(temp.file("taken.tmp")), "someone else's");
+    EXPECT_EQ(fixtures::read_bytes(temp.file("target")), "the link's target");
+    EXPECT_FALSE(fs::exists(temp.file("nowhere")));
 }

@@ -2,6 +2,7 @@
 // without hard links. Mounting needs root; elsewhere these tests are skipped.
 #include "child_run.h"
 #include "core/os/interrupt_cleanup.h"
+#include "core/os/output_commit.h"
 #include "core/pdf/merge.h"
 #include "image_pdfs.h"
 #include "merge_outcome.h"
@@ -458,5 +459,30 @@ TEST(MountedFaults, ASignalAfterManyMergesStillRemovesTheNamedTemporaryFile) {
         expected.push_back(std::to_string(k) + ".pdf");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(left, expected);
+#endif
+}
+
+// Without hard links or renames that refuse to replace, the final name is reserved by an
+// empty placeholder and the written file renamed over it. When that rename fails, the
+// placeholder goes too: no empty file is left under the user's name.
+TEST(MountedFaults, APlaceholderWhoseRenameFailsIsRemoved) {
+#ifndef FLAKY_FLUSH_FS_BINARY
+    GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
+#else
+    if (!can_mount_fuse())
+        GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
+    TempFolder temp;
+    const auto backing = temp.file("backing");
+    const auto disk = temp.file("disk");
+    Mount mount(disk, flaky_fs(backing, disk, "nolink=1"), unmount_fuse(disk));
+    ASSERT_TRUE(mount.mounted());
+    // A folder cannot be renamed over a file, so the rename over the placeholder fails.
+    std::filesystem::create_directory(disk + "/written");
+    EXPECT_THROW(tandrel::commit_without_replacing(disk + "/written", disk + "/merged.pdf"),
+                 std::runtime_error);
+    Strings left;
+    for (const auto& entry : std::filesystem::directory_iterator(disk))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, Strings{"written"});
 #endif
 }
