@@ -127,6 +127,8 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     std::size_t total_pages = 0;
     DocumentParts parts;
     const bool keep_open = paths.size() <= kept_open;
+    // A folder that cannot be written is reported at once, not after every source was read.
+    temporary.emplace(resolved_destination);
 
     for (std::size_t k = 1; k <= paths.size(); ++k) {
         const std::string& path = paths[k - 1];
@@ -168,7 +170,6 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         copy_streams_directly(*output, copied, &shared.located);
     }
 
-    temporary.emplace(resolved_destination);
     // Only what goes wrong while writing counts below; earlier warnings were about the
     // sources' own repairs. (None of qpdf's 591 test and fuzz files leaves a warning on the
     // output document before the write in qpdf 11.3, so no test can show this line's
