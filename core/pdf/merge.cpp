@@ -10,6 +10,7 @@
 #include "core/pdf/document_parts.h"
 #include "core/pdf/form_rename.h"
 #include "core/pdf/outline_merge.h"
+#include "core/pdf/page_choice.h"
 #include "core/pdf/pdf_open.h"
 #include "core/pdf/pdf_version.h"
 #include "core/pdf/shared_objects.h"
@@ -139,15 +140,23 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             PDFVersion source_version = pdf_version_of(*pdf);
             if (version < source_version)
                 version = source_version;
-            total_pages += pdf->getAllPages().size();
             if (has_form_fields(*pdf))
                 rename_form(*pdf, "document_" + std::to_string(k));
             make_destinations_explicit(*pdf);
+            if (k <= options.page_choices.size() && !options.page_choices[k - 1].empty())
+                keep_chosen_pages(*pdf, parse_page_choice(options.page_choices[k - 1],
+                                                          pdf->getAllPages().size()));
+            total_pages += pdf->getAllPages().size();
             const std::size_t first_page = output->getAllPages().size();
             append_source(*output, output_form, *pdf);
             append_outline(*output, *pdf, path_stem(path_name(path)),
                            output->getAllPages().at(first_page));
             parts.add_source(*output, *pdf, path_stem(path_name(path)), first_page);
+            if (options.double_sided && k < paths.size() &&
+                (output->getAllPages().size() - first_page) % 2 == 1) {
+                append_blank_page(*output);
+                ++total_pages;
+            }
             // The copied objects read their stream data through the input source, not
             // through `pdf`, which can go now.
             if (!keep_open)
