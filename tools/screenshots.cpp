@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -63,9 +64,11 @@ int main(int argc, char** argv) {
     window.success_dialog->accept();
 
     // Pages chosen on a row, two rows marked, double-sided printing on.
-    window.files->item(1)->setData(PAGE_CHOICE_ROLE, QStringLiteral("1-3, 5"));
-    window.files->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
-    window.files->setCurrentRow(2, QItemSelectionModel::Select);
+    window.files->item(3)->setData(PAGE_CHOICE_ROLE, QStringLiteral("1-3, 6"));
+    window.files->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+    window.files->setCurrentRow(3, QItemSelectionModel::Select);
+    window.files->setFocus();
+    window.folder->deselect();
     window.double_sided->setChecked(true);
     window.refresh();
     QTest::qWait(100);
