@@ -23,8 +23,15 @@ BrandBanner::BrandBanner(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Vantro Solmek \u2014 Karv, Desso, Tulm"));
 }
 
+void BrandBanner::set_compact(bool compact) {
+    scale_ = compact ? 0.6 : 1.0;
+    setFixedSize(qRound(260 * scale_), qRound(88 * scale_));
+    update();
+}
+
 void BrandBanner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.scale(scale_, scale_);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
     if (!art.isNull())

@@ -13,8 +13,15 @@ public:
 
     QPixmap art;
 
+    // Smaller, for windows too short to give the full banner its height.
+    void set_compact(bool compact);
+    bool compact() const { return scale_ < 1.0; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    qreal scale_ = 1.0;
 };
 
 // The artwork's path: assets/ in the folder of the program's own file, links resolved.

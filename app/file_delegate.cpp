@@ -1,6 +1,7 @@
 #include "app/file_delegate.h"
 
 #include "app/records.h"
+#include "core/pdf/page_choice.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -48,16 +49,41 @@ void FileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->drawText(card.adjusted(40, 0, 0, 0), Qt::AlignVCenter, row_number_text(index.row()));
     const int name_left = name_offset(painter->fontMetrics(), index.model()->rowCount());
 
+    const auto record = index.data(Qt::UserRole).value<FileRecord>();
+    // A choice of pages shows at the card's right end, and the name gives way to it.
+    int choice_width = 0;
+    const QString choice = index.data(PAGE_CHOICE_ROLE).toString();
+    if (!choice.isEmpty()) {
+        painter->setPen(QColor("#bb4509"));
+        painter->setFont(painted_font(segoe, 9, QFont::DemiBold));
+        const QRect choice_area = card.adjusted(card.width() / 2, 0, -14, 0);
+        const QString shown = painter->fontMetrics().elidedText(
+            page_choice_text(choice, record.pages), Qt::ElideRight, choice_area.width());
+        choice_width = painter->fontMetrics().horizontalAdvance(shown) + 14;
+        painter->drawText(choice_area, Qt::AlignVCenter | Qt::AlignRight, shown);
+    }
+
     painter->setPen(QColor("#18243b"));
     painter->setFont(painted_font(segoe, 11, QFont::DemiBold));
-    const QRect name_area = card.adjusted(name_left, 0, -18, 0);
-    const auto record = index.data(Qt::UserRole).value<FileRecord>();
+    const QRect name_area = card.adjusted(name_left, 0, -18 - choice_width, 0);
     const QString name = QFileInfo(record.path).fileName();
     const QString shown =
         painter->fontMetrics().elidedText(name, Qt::ElideMiddle, name_area.width());
     painter->drawText(name_area, Qt::AlignVCenter, shown);
 
     painter->restore();
+}
+
+QString page_choice_text(const QString& choice, int all_pages) {
+    try {
+        const auto chosen =
+            tandrel::parse_page_choice(choice.toStdString(), static_cast<std::size_t>(all_pages));
+        return QStringLiteral("pages %1 of %2")
+            .arg(QString::fromStdString(tandrel::describe_page_choice(chosen)))
+            .arg(all_pages);
+    } catch (const std::exception&) {
+        return QStringLiteral("pages %1 of %2").arg(choice).arg(all_pages);
+    }
 }
 
 QSize FileDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

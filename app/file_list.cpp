@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
 
@@ -27,10 +28,12 @@ FileList::FileList() {
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::MoveAction);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setItemDelegate(new FileDelegate(this));
     setMinimumHeight(146);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // By the pixel: scrolling by whole rows leaves a blank band under the last row.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSpacing(1);
     setObjectName(QStringLiteral("fileList"));
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -38,17 +41,25 @@ FileList::FileList() {
 }
 
 void FileList::select_current(const QModelIndex& current) {
-    // The current row is what the buttons act on, so it is always shown: also when the list
-    // made it current by itself on taking the keyboard focus.
-    if (current.isValid() && !selectionModel()->isSelected(current))
+    // A row the list made current by itself on taking the keyboard focus is shown marked, so
+    // the buttons act on it. A click makes its own selection (Ctrl+click may unmark a row).
+    if (current.isValid() && !pressing_ && !selectionModel()->hasSelection())
         selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
 QPoint FileList::row_drop_point(const QPoint& pos) const {
-    if (count() == 0 || indexAt(pos).isValid())
+    if (count() == 0)
         return pos;
+    // The view takes a point on a row's very left or right pixel, or beside the rows, as
+    // being on no row at all: no indicator, and the row lands somewhere else. The middle of
+    // the row at the same height is what the user points at.
     const QRect first = visualItemRect(item(0));
+    const QRect last = visualItemRect(item(count() - 1));
     const int x = first.center().x();
+    if (pos.y() > last.bottom())
+        return {x, last.bottom()};
+    if (pos.y() < first.top())
+        return {x, first.top()};
     // Rows are `spacing()` apart on each side, so the nearest row is at most that far.
     for (int distance = 0; distance <= 2 * spacing() + 1; ++distance) {
         for (const int y : {pos.y() - distance, pos.y() + distance}) {
@@ -59,7 +70,18 @@ QPoint FileList::row_drop_point(const QPoint& pos) const {
             return {x, std::clamp(pos.y(), row.top(), row.bottom())};
         }
     }
-    return pos;
+    return {x, pos.y()};
+}
+
+void FileList::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!pressing_)
+        QListWidget::scrollTo(index, hint);
+}
+
+void FileList::mousePressEvent(QMouseEvent* event) {
+    pressing_ = true;
+    QListWidget::mousePressEvent(event);
+    pressing_ = false;
 }
 
 void FileList::dragEnterEvent(QDragEnterEvent* event) {
@@ -91,7 +113,11 @@ void FileList::dropEvent(QDropEvent* event) {
                          event->possibleActions(), event->mimeData(), event->buttons(),
                          event->modifiers());
         moved.setDropAction(event->dropAction());
+        last_drop_showed_gap_ =
+            dropIndicatorPosition() == AboveItem || dropIndicatorPosition() == BelowItem;
+        Q_EMIT rowsAboutToBeDropped();
         QListWidget::dropEvent(&moved);
+        Q_EMIT rowsDropped();
         event->setDropAction(moved.dropAction());
         event->setAccepted(moved.isAccepted());
     }

@@ -11,11 +11,18 @@
 #include <optional>
 #include <utility>
 
+class BrandBanner;
 class FileList;
+class QAction;
+class QBoxLayout;
+class QCheckBox;
 class QDialog;
+class QListWidgetItem;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QSettings;
 class QTimer;
@@ -42,9 +49,27 @@ public:
     void set_busy(bool busy);
     void refresh();
     using QWidget::move;
+    // Moves the selected rows one place per step (-1 up, +1 down), as a block where they are
+    // next to each other.
     void move(int delta);
+    // Removes every selected row.
     void remove_current();
     void failed(const QString& message);
+
+    // Undoable changes of the list: removing, clearing, moving, sorting, adding, page choices.
+    void clear_rows();
+    void undo();
+    void redo();
+    enum class SortKey { Name, Modified };
+    void sort_rows(SortKey key, bool descending);
+    void reverse_rows();
+    // Opens a folder chooser; the PDFs directly in the chosen folder are added.
+    void browse_folder();
+    // Asks which pages of the current row to merge ("1-3, 7, 10-z"), until the answer is
+    // valid or the question is cancelled.
+    void choose_pages();
+    // The pages a row gives to the merge: its chosen ones, or all.
+    int chosen_page_count(int row) const;
 
     // Output name and preferences.
     void update_preview();
@@ -73,11 +98,14 @@ public:
     QPushButton* down = nullptr;
     QPushButton* remove = nullptr;
     QPushButton* clear = nullptr;
+    QPushButton* add_folder = nullptr;
+    QPushButton* arrange = nullptr;
     QLineEdit* folder = nullptr;
     QPushButton* change = nullptr;
     QLineEdit* custom = nullptr;
     QLineEdit* filename = nullptr;
     QPushButton* reset_name = nullptr;
+    QCheckBox* double_sided = nullptr;
     QProgressBar* progress = nullptr;
     QLabel* status = nullptr;
     QPushButton* merge = nullptr;
@@ -88,16 +116,66 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The whole list as it stands, enough to put it back: rows, selection, current row.
+    struct ListState {
+        QList<FileRecord> records;
+        QStringList page_choices;
+        QList<int> selected;
+        int current = -1;
+        bool same_rows(const ListState& other) const;
+    };
+    ListState list_state() const;
+    void restore(const ListState& state);
+    // Runs `change` and keeps the list as it was before for undo, if the rows changed.
+    void record_change(const std::function<void()>& edit);
+    void remember(ListState before);
+    QList<int> selected_rows() const;
+    bool can_move(int delta) const;
+    QListWidgetItem* make_row(const FileRecord& record, const QString& pages) const;
+    void show_list_menu(const QPoint& pos);
+    void build_actions();
+
+    QList<ListState> undo_states_;
+    QList<ListState> redo_states_;
+    std::optional<ListState> before_drop_;
+    QAction* undo_action_ = nullptr;
+    QAction* redo_action_ = nullptr;
+    QAction* pages_action_ = nullptr;
+    QList<QAction*> list_actions_;
+    QMenu* arrange_menu_ = nullptr;
+
     QWidget* build_header_card();
     QWidget* build_file_card();
     QWidget* build_output_card();
+
+    // Where the window is short (a laptop at 150 % or 200 %), a smaller header and list
+    // leave room for the save card, so folder, filename and MERGE FILES show at first view.
+    void fit_height();
+    void name_controls();
+    void show_save_card();
+
+    BrandBanner* banner_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* output_card_ = nullptr;
+    QBoxLayout* file_card_layout_ = nullptr;
+    QBoxLayout* output_card_layout_ = nullptr;
+    QList<QWidget*> hidden_when_compact_;
+    int full_cards_height_ = 0;
+    bool compact_ = false;
+    bool shown_before_ = false;
 
     std::unique_ptr<QSettings> own_settings_;
     bool bulk_loading_ = false;
     bool focus_list_when_idle_ = false;
 };
+
+// The paths with each folder among them replaced by the PDFs directly in it, in natural
+// name order.
+QStringList pdfs_in_folders(const QStringList& paths);
 
 // The first free path for `name` in `folder`: the name itself, else "stem (2).pdf", ...
 QString free_destination(const QString& folder, const QString& name);

@@ -11,9 +11,10 @@
 #include <vector>
 
 Worker::Worker(QStringList paths_, QString destination_, bool take_next_free_name_,
-               QString numbered_from_)
+               QString numbered_from_, MergeChoices choices_)
     : paths(std::move(paths_)), destination(std::move(destination_)),
-      take_next_free_name(take_next_free_name_), numbered_from(std::move(numbered_from_)) {
+      take_next_free_name(take_next_free_name_), numbered_from(std::move(numbered_from_)),
+      choices(std::move(choices_)) {
     // qpdf recurses once per nested object while it copies and writes; a deeply nested file
     // would overflow the default thread stack and take the window down with it.
     setStackSize(static_cast<uint>(tandrel::LARGE_STACK_BYTES));
@@ -54,8 +55,14 @@ void Worker::merge() {
     sources.reserve(static_cast<std::size_t>(paths.size()));
     for (const QString& path : paths)
         sources.push_back(to_native(path));
+    tandrel::MergeOptions options;
+    options.take_next_free_name = take_next_free_name;
+    options.numbered_from = to_native(numbered_from);
+    for (const QString& choice : choices.page_choices)
+        options.page_choices.push_back(choice.toStdString());
+    options.double_sided = choices.double_sided;
     const std::string merged = tandrel::merge_pdfs(
         sources, to_native(destination), [this](int percent) { Q_EMIT progress(percent); },
-        {.take_next_free_name = take_next_free_name, .numbered_from = to_native(numbered_from)});
+        options);
     Q_EMIT done(from_native(merged));
 }

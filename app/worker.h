@@ -4,6 +4,12 @@
 #include <QThread>
 #include <QVariant>
 
+// What a merge makes of its sources besides joining them.
+struct MergeChoices {
+    QStringList page_choices; // per path, "" for every page
+    bool double_sided = false;
+};
+
 // One run off the interface thread: a check run without destination, a merge run with one.
 // It talks back only through its signals, which reach the window queued and in order;
 // exactly one of done and failed is the last of them.
@@ -15,12 +21,13 @@ public:
     // merge may save under the next free name if it is taken meanwhile (done then reports it),
     // numbered from `numbered_from`, the name it was picked from.
     explicit Worker(QStringList paths, QString destination = {}, bool take_next_free_name = false,
-                    QString numbered_from = {});
+                    QString numbered_from = {}, MergeChoices choices = MergeChoices());
 
     const QStringList paths;
     const QString destination;
     const bool take_next_free_name;
     const QString numbered_from;
+    const MergeChoices choices;
 
 Q_SIGNALS:
     void done(const QVariant& result); // CheckResult, or the merged file's path

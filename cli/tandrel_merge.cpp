@@ -22,9 +22,12 @@
 namespace {
 
 const char* const USAGE =
-    "Usage: tandrel-merge OUTPUT.pdf INPUT.pdf INPUT.pdf...\n"
+    "Usage: tandrel-merge OUTPUT.pdf INPUT.pdf [--pages PAGES] INPUT.pdf...\n"
     "\n"
     "Combines the input PDFs, in the order given, into a new file OUTPUT.pdf.\n"
+    "--pages after an input takes only those of its pages, in that order: numbers and\n"
+    "ranges separated by commas, z for the last page, a range may run backwards\n"
+    "(\"1-3,7,10-z\", \"z-1\").\n"
     "Bookmarks, links and form fields are kept; each input's form fields are placed\n"
     "under \"document_N\", N being its position. The inputs are only read.\n"
     "OUTPUT.pdf must not exist yet: an existing file is never replaced.\n"
@@ -55,7 +58,22 @@ int run(const std::vector<std::string>& args) {
     tandrel::raise_open_file_limit();
     tandrel::remove_temporary_files_when_interrupted();
     const std::string output = args[first];
-    const std::vector<std::string> inputs(args.begin() + static_cast<long>(first) + 1, args.end());
+    std::vector<std::string> inputs;
+    std::vector<std::string> page_choices;
+    for (std::size_t k = first + 1; k < args.size(); ++k) {
+        if (args[k] != "--pages") {
+            inputs.push_back(args[k]);
+            page_choices.emplace_back();
+            continue;
+        }
+        if (inputs.empty() || k + 1 == args.size() || !page_choices.back().empty()) {
+            std::fputs("tandrel-merge: --pages follows an input, once, and is followed by the "
+                       "pages to take.\n",
+                       stderr);
+            return 2;
+        }
+        page_choices.back() = args[++k];
+    }
     bool refused = false;
     // The window checks each file as it is added and lists every refusal; the merge stops at
     // the first. Reading every input twice, once to check and once to merge, made up a fifth
@@ -82,6 +100,7 @@ int run(const std::vector<std::string>& args) {
             try {
                 tandrel::MergeOptions options;
                 options.leave_output_to_exit = true;
+                options.page_choices = page_choices;
                 tandrel::merge_pdfs(inputs, output, {}, options);
             } catch (const tandrel::RefusedInput&) {
                 if (inputs.size() >= 2 && report_refusals()) {

@@ -5,6 +5,7 @@
 //        QT_QPA_PLATFORM=offscreen:configfile=tests/app/screens/laptop-1920x1080.json)
 #include "app/file_list.h"
 #include "app/fonts.h"
+#include "app/records.h"
 #include "app/style.h"
 #include "app/success_dialog.h"
 #include "app/window.h"
@@ -12,6 +13,10 @@
 #include "temp_folder.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 
@@ -56,5 +61,33 @@ int main(int argc, char** argv) {
         return 1;
     QTest::qWait(100);
     ok = ok && window.success_dialog->grab().save(out + "/completion-dialog" + suffix + ".png");
+    window.success_dialog->accept();
+
+    // Pages chosen on a row, two rows marked, double-sided printing on.
+    window.files->item(3)->setData(PAGE_CHOICE_ROLE, QStringLiteral("1-3, 6"));
+    window.files->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+    window.files->setCurrentRow(3, QItemSelectionModel::Select);
+    window.files->setFocus();
+    window.folder->deselect();
+    window.double_sided->setChecked(true);
+    window.refresh();
+    QTest::qWait(100);
+    ok = ok && window.grab().save(out + "/main-window-choices" + suffix + ".png");
+
+    // The Sort button's menu.
+    window.arrange->menu()->popup(window.arrange->mapToGlobal(QPoint(0, window.arrange->height())));
+    QTest::qWait(100);
+    ok = ok && window.arrange->menu()->grab().save(out + "/sort-menu" + suffix + ".png");
+    window.arrange->menu()->hide();
+
+    // A short window: the compact header, the save card in view.
+    Window short_window(&settings);
+    short_window.resize(900, 640);
+    short_window.show();
+    short_window.add_paths(files);
+    if (!QTest::qWaitFor([&] { return short_window.worker.isNull(); }, 20000))
+        return 1;
+    QTest::qWait(100);
+    ok = ok && short_window.grab().save(out + "/main-window-short" + suffix + ".png");
     return ok ? 0 : 1;
 }

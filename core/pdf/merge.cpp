@@ -10,6 +10,7 @@
 #include "core/pdf/document_parts.h"
 #include "core/pdf/form_rename.h"
 #include "core/pdf/outline_merge.h"
+#include "core/pdf/page_choice.h"
 #include "core/pdf/pdf_open.h"
 #include "core/pdf/pdf_version.h"
 #include "core/pdf/shared_objects.h"
@@ -134,6 +135,8 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     std::size_t total_pages = 0;
     DocumentParts parts;
     const bool keep_open = paths.size() <= kept_open;
+    // A folder that cannot be written is reported at once, not after every source was read.
+    temporary.emplace(resolved_destination);
 
     for (std::size_t k = 1; k <= paths.size(); ++k) {
         const std::string& path = paths[k - 1];
@@ -144,10 +147,13 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             PDFVersion source_version = pdf_version_of(*pdf);
             if (version < source_version)
                 version = source_version;
-            total_pages += pdf->getAllPages().size();
             if (has_form_fields(*pdf))
                 rename_form(*pdf, "document_" + std::to_string(k));
             make_destinations_explicit(*pdf);
+            if (k <= options.page_choices.size() && !options.page_choices[k - 1].empty())
+                keep_chosen_pages(*pdf, parse_page_choice(options.page_choices[k - 1],
+                                                          pdf->getAllPages().size()));
+            total_pages += pdf->getAllPages().size();
             const std::size_t first_page = output->getAllPages().size();
             append_source(*output, output_form, *pdf);
             append_outline(*output, *pdf, path_stem(path_name(path)),
@@ -158,6 +164,11 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             const std::string failure = read_failure(*source.input);
             if (!failure.empty())
                 throw std::runtime_error(failure);
+            if (options.double_sided && k < paths.size() &&
+                (output->getAllPages().size() - first_page) % 2 == 1) {
+                append_blank_page(*output);
+                ++total_pages;
+            }
             // The copied objects read their stream data through the input source, not
             // through `pdf`, which can go now.
             if (!keep_open)
@@ -182,7 +193,6 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         copy_streams_directly(*output, copied, &shared.located);
     }
 
-    temporary.emplace(resolved_destination);
     // Only what goes wrong while writing counts below; earlier warnings were about the
     // sources' own repairs. (None of qpdf's 591 test and fuzz files leaves a warning on the
     // output document before the write in qpdf 11.3, so no test can show this line's

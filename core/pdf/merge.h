@@ -22,6 +22,12 @@ struct MergeOptions {
     // destructors: the output document is then left to the exit instead of being freed
     // object by object, which took 30 to 80 ms on two 125 MB sources.
     bool leave_output_to_exit = false;
+    // Per source, in the order of the paths: the pages to take, written as parse_page_choice
+    // reads them; an empty text, or no entry, takes every page.
+    std::vector<std::string> page_choices;
+    // For printing on both sides: a blank page, the size of the page before it, after each
+    // source but the last that ends on an odd page, so every source starts on a front side.
+    bool double_sided = false;
 };
 
 // Combines the PDFs at `paths`, in order, into a new file at `destination` and returns the

@@ -11,10 +11,15 @@
 #include "app/window.h"
 #include "app_fixtures.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -74,6 +79,8 @@ private Q_SLOTS:
     void bannerFitsTheWordmark();
     void aboutDialogIsNewOnEveryPress();
     void styleSheetHoldsTheRulesInOrder();
+    void oneClearFocusMarkAndNoHiddenTabStops();
+    void everyControlHasANameForScreenReaders();
 };
 
 void PresentationTest::rowsAreCardsWithTheirColours() {
@@ -298,7 +305,7 @@ void PresentationTest::styleSheetHoldsTheRulesInOrder() {
         R"(QLabel#steps { color: #52637d; padding: 4px 0; })",
         R"(QFrame#card { background: white; border: 1px solid #e1e7f0; border-radius: 16px; })",
         R"(QLabel#section { color: #21314b; font-size: 15px; font-weight: 600; })",
-        R"(QPushButton { color: #344561; background: #f7f9fc; border: 1px solid #dce3ee; border-radius: 8px; padding: 8px 14px; font-weight: 600; })",
+        R"(QPushButton { color: #344561; background: #f7f9fc; border: 1px solid #dce3ee; border-radius: 8px; padding: 8px 14px; font-weight: 600; outline: none; })",
         R"(QPushButton:hover { background: #fff2e8; border-color: #efb28b; })",
         R"(QPushButton:pressed { background: #ffe4d2; })",
         R"(QPushButton:disabled { color: #9ba6b8; background: #f1f3f7; border-color: #e5e9f0; })",
@@ -306,6 +313,7 @@ void PresentationTest::styleSheetHoldsTheRulesInOrder() {
         R"(QPushButton#primary { background: #bb4509; color: white; border: none; font-size: 14px; })",
         R"(QPushButton#primary:hover { background: #963708; })",
         R"(QPushButton#primary:disabled { background: #eee3dc; color: #a79182; })",
+        R"(QPushButton#primary:focus { border: 3px solid #14233e; })",
         R"(QLineEdit { background: #fafbfe; color: #273852; border: 1px solid #dce3ee; border-radius: 7px; padding: 6px 12px; })",
         R"(QLineEdit:focus { border: 1px solid #bb4509; })",
         R"(QListWidget#fileList { background: #fcfaf8; border: 1px dashed #ddd0c4; border-radius: 10px; padding: 6px; outline: none; })",
@@ -343,6 +351,97 @@ void PresentationTest::styleSheetHoldsTheRulesInOrder() {
     window.files->setFocus();
     QVERIFY2(border().red() > border().blue() + 80, qPrintable(border().name()));
     qApp->setStyleSheet(QString());
+}
+
+void PresentationTest::oneClearFocusMarkAndNoHiddenTabStops() {
+    qApp->setStyleSheet(STYLE);
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf")});
+    QVERIFY(wait_idle(window));
+
+    // Every Tab stop is a control that shows it has the keyboard.
+    window.about->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> stops;
+    for (int i = 0; i < 40 && !stops.contains(QApplication::focusWidget()); ++i) {
+        QWidget* now = QApplication::focusWidget();
+        stops.append(now);
+        QVERIFY2(qobject_cast<QPushButton*>(now) || qobject_cast<QLineEdit*>(now) ||
+                     qobject_cast<QCheckBox*>(now) || now == window.files,
+                 now->metaObject()->className());
+        QTest::keyClick(now, Qt::Key_Tab);
+    }
+    QVERIFY(stops.contains(window.merge) && stops.contains(window.filename));
+
+    // A focused button shows its accent border and nothing of the style's own focus frame,
+    // which Fusion draws in its saturated mid-blue highlight.
+    const auto saturated_blue = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.hsvSaturation() > 140 && c.hsvHue() > 180 && c.hsvHue() < 240 &&
+                         c.lightness() > 90;
+            }
+        }
+        return count;
+    };
+    window.add->setFocus(Qt::TabFocusReason);
+    const QImage add = window.add->grab().toImage();
+    QCOMPARE(saturated_blue(add), 0);
+    QCOMPARE(add.pixelColor(1, add.height() / 2), QColor("#bb4509"));
+
+    // MERGE FILES: a dark ring around the orange, not a faint dotted line.
+    window.add->setFocus(Qt::TabFocusReason);
+    QImage merge = window.merge->grab().toImage();
+    QCOMPARE(merge.pixelColor(1, merge.height() / 2), QColor("#bb4509"));
+    window.merge->setFocus(Qt::TabFocusReason);
+    merge = window.merge->grab().toImage();
+    QCOMPARE(saturated_blue(merge), 0);
+    for (const QPoint edge : {QPoint(1, merge.height() / 2), QPoint(merge.width() / 2, 1),
+                              QPoint(merge.width() - 2, merge.height() / 2)})
+        QVERIFY2(merge.pixelColor(edge).lightness() < 80,
+                 qPrintable(merge.pixelColor(edge).name()));
+    qApp->setStyleSheet(QString());
+}
+
+void PresentationTest::everyControlHasANameForScreenReaders() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.show();
+    window.add_paths({make_pdf(temp, "a.pdf", "A", 2), make_pdf(temp, "b.pdf")});
+    QVERIFY(wait_idle(window));
+    QStringList names;
+    int controls = 0;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<QLineEdit*>(widget) || widget == window.files ||
+                             widget == window.progress || widget == window.status;
+        if (!control)
+            continue;
+        ++controls;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(!name.trimmed().isEmpty(), widget->metaObject()->className());
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.append(name);
+    }
+    QVERIFY(names.contains("Move the selected files up"));
+    QVERIFY(names.contains("Double-sided printing"));
+    QVERIFY(names.contains("Output filename"));
+    // Each row says where it stands and how long it is.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window.files);
+    QStringList rows;
+    for (int i = 0; i < list->childCount(); ++i)
+        rows.append(list->child(i)->text(QAccessible::Name));
+    QVERIFY2(rows.contains("1 of 2: a.pdf, 2 pages"), qPrintable(rows.join('|')));
+    QVERIFY2(rows.contains("2 of 2: b.pdf, 1 pages"), qPrintable(rows.join('|')));
 }
 
 QTEST_MAIN(PresentationTest)

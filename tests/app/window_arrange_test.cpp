@@ -1,13 +1,26 @@
 // Arranging the list from the keyboard, and where new rows and the focus go.
 #include "app/file_list.h"
+#include "app/success_dialog.h"
 #include "app/window.h"
 #include "app_fixtures.h"
 #include "modal_driver.h"
+#include "pdf_fixtures.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrl>
+
+#include <filesystem>
 
 class WindowArrangeTest : public QObject {
     Q_OBJECT
@@ -18,6 +31,12 @@ private Q_SLOTS:
     void keyboardMovesAndRemovesTheMarkedRow();
     void returnPressesTheFocusedButton();
     void newRowsComeIntoView();
+    void theKeyboardActsOnlyOnAMarkedRowInView();
+    void returnOnAButtonThatDisablesItselfActsOnce();
+    void pressingAPartlyShownRowKeepsItUnderThePointer();
+    void selectsManyRowsAndUndoesEveryChange();
+    void sortsNaturallyByNameAndByDate();
+    void aFolderBringsItsPdfsInNameOrder();
 
 private:
     std::unique_ptr<TempFolder> temp_;
@@ -142,6 +161,304 @@ void WindowArrangeTest::newRowsComeIntoView() {
         QVERIFY(window.files->viewport()->rect().contains(window.files->visualItemRect(added)));
     }
     QVERIFY(window.files->verticalScrollBar()->value() > 0);
+}
+
+void WindowArrangeTest::theKeyboardActsOnlyOnAMarkedRowInView() {
+    Window& window = window_with_rows(40);
+    const auto in_view = [&](int row) {
+        return window.files->viewport()->rect().contains(
+            window.files->visualItemRect(window.files->item(row)));
+    };
+    QTest::keyClick(window.files, Qt::Key_Home);
+    QCOMPARE(window.files->currentRow(), 0);
+
+    // A batch added far below the current row: its first row becomes the marked one.
+    window.add_paths({make_pdf(*temp_, "new-a.pdf"), make_pdf(*temp_, "new-b.pdf")});
+    QVERIFY(wait_idle(window));
+    QCOMPARE(window.files->currentRow(), 40);
+    QCOMPARE(window.files->selectedItems(), QList<QListWidgetItem*>{window.files->item(40)});
+    QVERIFY(in_view(40) && in_view(41));
+    QTest::keyClick(window.files, Qt::Key_Delete);
+    QCOMPARE(window.files->count(), 41);
+    QCOMPARE(window.files->item(0)->text(), QString("1.pdf"));
+    QCOMPARE(window.files->item(40)->text(), QString("new-b.pdf"));
+    // The row that takes its place is marked and shown.
+    QVERIFY(window.files->currentItem()->isSelected());
+    QVERIFY(in_view(window.files->currentRow()));
+
+    // A click in the empty space below the rows, or a Ctrl+click on the marked row, leaves
+    // nothing marked, and the keyboard then removes nothing.
+    window.files->scrollToBottom();
+    const QRect last = window.files->visualItemRect(window.files->item(40));
+    for (const bool ctrl_click : {false, true}) {
+        window.files->setCurrentRow(40);
+        const QPoint at =
+            ctrl_click ? last.center() : QPoint(last.center().x(), last.bottom() + 30);
+        if (!ctrl_click)
+            QVERIFY(!window.files->indexAt(at).isValid());
+        QTest::mouseClick(window.files->viewport(), Qt::LeftButton,
+                          ctrl_click ? Qt::ControlModifier : Qt::NoModifier, at);
+        QVERIFY(window.files->selectedItems().isEmpty());
+        QTest::keyClick(window.files, Qt::Key_Delete);
+        QTest::keyClick(window.files, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(window.files->count(), 41);
+        QCOMPARE(window.files->item(40)->text(), QString("new-b.pdf"));
+    }
+}
+
+void WindowArrangeTest::returnOnAButtonThatDisablesItselfActsOnce() {
+    const struct {
+        QPushButton* Window::*button;
+        int row;
+        QStringList after;
+    } cases[] = {
+        {&Window::up, 1, {"2.pdf", "1.pdf", "3.pdf"}},
+        {&Window::down, 1, {"1.pdf", "3.pdf", "2.pdf"}},
+    };
+    for (const auto& c : cases) {
+        Window& window = window_with_rows(3);
+        window.files->setCurrentRow(c.row);
+        QPushButton* button = window.*c.button;
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(row_texts(window), c.after);
+        // The keyboard stays with the moved row, where another Return changes nothing.
+        QCOMPARE(QApplication::focusWidget(), window.files);
+        QCOMPARE(window.files->currentItem()->text(), QString("2.pdf"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(row_texts(window), c.after);
+    }
+    // Remove on the last row: the focus does not move on to Clear all or MERGE FILES.
+    Window& window = window_with_rows(1);
+    window.files->setCurrentRow(0);
+    window.remove->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.remove, Qt::Key_Return);
+    QCOMPARE(window.files->count(), 0);
+    QCOMPARE(QApplication::focusWidget(), window.files);
+}
+
+void WindowArrangeTest::pressingAPartlyShownRowKeepsItUnderThePointer() {
+    Window& window = window_with_rows(12);
+    FileList* list = window.files;
+    // A list about four and a half rows high.
+    list->setFixedHeight(list->height() - list->viewport()->height() + 4 * 42 + 20);
+    QTest::qWait(20);
+    list->scrollToTop();
+    int partly = -1;
+    for (int row = 0; row < list->count() && partly < 0; ++row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        if (rect.top() < list->viewport()->height() && rect.bottom() >= list->viewport()->height())
+            partly = row;
+    }
+    QVERIFY(partly > 0);
+    const QRect rect = list->visualItemRect(list->item(partly));
+    const QPoint at(rect.center().x(), list->viewport()->height() - 4);
+    const int scrolled = list->verticalScrollBar()->value();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(list->indexAt(at).row(), partly);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(list->currentRow(), partly);
+
+    // Scrolled to the end, the last row sits at the bottom: no blank band below it.
+    list->scrollToBottom();
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    QVERIFY2(list->viewport()->height() - last.bottom() <= 2 * list->spacing() + 1,
+             qPrintable(QString::number(list->viewport()->height() - last.bottom())));
+}
+
+namespace {
+
+QList<int> selected(const Window& window) {
+    QList<int> rows;
+    for (int row = 0; row < window.files->count(); ++row) {
+        if (window.files->item(row)->isSelected())
+            rows.append(row);
+    }
+    return rows;
+}
+
+void click_row(Window& window, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QRect rect = window.files->visualItemRect(window.files->item(row));
+    QTest::mouseClick(window.files->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+QStringList names(std::initializer_list<int> numbers) {
+    QStringList list;
+    for (const int n : numbers)
+        list.append(QString("%1.pdf").arg(n));
+    return list;
+}
+
+// Merges the list as it stands into `out.pdf` in `folder` and returns the pages' texts.
+std::vector<std::string> merged_pages(Window& window, const TempFolder& folder) {
+    window.folder->setText(qpath(folder.path()));
+    window.filename->setText("out.pdf");
+    window.filename_edited = true;
+    ModalDriver driver;
+    window.start_merge();
+    if (!wait_idle(window))
+        return {"still busy"};
+    if (window.success_dialog)
+        window.success_dialog->accept();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        return {"not active again"};
+    const std::string out = folder.file("out.pdf");
+    auto pages = fixtures::page_texts(out);
+    std::filesystem::remove(out);
+    return pages;
+}
+
+} // namespace
+
+void WindowArrangeTest::selectsManyRowsAndUndoesEveryChange() {
+    Window& window = window_with_rows(6);
+    const auto ctrl = Qt::ControlModifier;
+    click_row(window, 1);
+    click_row(window, 3, Qt::ShiftModifier);
+    click_row(window, 5, ctrl);
+    QCOMPARE(selected(window), QList<int>({1, 2, 3, 5}));
+    QVERIFY(window.remove->isEnabled() && window.up->isEnabled() && window.down->isEnabled());
+
+    // Delete removes every marked row; Ctrl+Z brings them back, marked as they were.
+    QTest::keyClick(window.files, Qt::Key_Delete);
+    QCOMPARE(row_texts(window), names({1, 5}));
+    QTest::keyClick(window.files, Qt::Key_Z, ctrl);
+    QCOMPARE(row_texts(window), names({1, 2, 3, 4, 5, 6}));
+    QCOMPARE(selected(window), QList<int>({1, 2, 3, 5}));
+    QTest::keyClick(window.files, Qt::Key_Z, ctrl | Qt::ShiftModifier);
+    QCOMPARE(row_texts(window), names({1, 5}));
+    QTest::keyClick(window.files, Qt::Key_Z, ctrl);
+
+    // A marked block moves as one, and stops at the top.
+    click_row(window, 1);
+    click_row(window, 3, Qt::ShiftModifier);
+    QTest::mouseClick(window.up, Qt::LeftButton);
+    QCOMPARE(row_texts(window), names({2, 3, 4, 1, 5, 6}));
+    QCOMPARE(selected(window), QList<int>({0, 1, 2}));
+    QVERIFY(!window.up->isEnabled());
+    // Gaps close from the end the rows move toward.
+    click_row(window, 3, ctrl);
+    click_row(window, 1, ctrl);
+    QCOMPARE(selected(window), QList<int>({0, 2, 3}));
+    QTest::keyClick(window.files, Qt::Key_Down, ctrl);
+    QCOMPARE(row_texts(window), names({3, 2, 5, 4, 1, 6}));
+    QCOMPARE(selected(window), QList<int>({1, 3, 4}));
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(window.files, Qt::Key_Z, ctrl);
+    QCOMPARE(row_texts(window), names({1, 2, 3, 4, 5, 6}));
+    QTest::keyClick(window.files, Qt::Key_Y, ctrl);
+    QCOMPARE(row_texts(window), names({2, 3, 4, 1, 5, 6}));
+
+    // Clear all asks nothing and is undone like the rest; a new change ends the redo.
+    window.clear->click();
+    QCOMPARE(window.files->count(), 0);
+    QTest::keyClick(window.files, Qt::Key_Z, ctrl);
+    QCOMPARE(row_texts(window), names({2, 3, 4, 1, 5, 6}));
+    window.files->setCurrentRow(5, QItemSelectionModel::ClearAndSelect);
+    window.remove->click();
+    QTest::keyClick(window.files, Qt::Key_Y, ctrl);
+    QCOMPARE(row_texts(window), names({2, 3, 4, 1, 5}));
+
+    // In a text field Ctrl+Z undoes the typing, not the list.
+    window.custom->setFocus();
+    QTest::keyClicks(window.custom, "x");
+    QTest::keyClick(window.custom, Qt::Key_Z, ctrl);
+    QCOMPARE(row_texts(window), names({2, 3, 4, 1, 5}));
+
+    // The merge takes the rows in the order shown.
+    QCOMPARE(merged_pages(window, *temp_),
+             std::vector<std::string>({"A-1", "A-1", "A-1", "A-1", "A-1"}));
+    QCOMPARE(window.paths().size(), 5);
+    QCOMPARE(QFileInfo(window.paths()[3]).fileName(), QString("1.pdf"));
+}
+
+void WindowArrangeTest::sortsNaturallyByNameAndByDate() {
+    Window& window = window_with_rows(0);
+    const QStringList files = {"file10.pdf", "File2.pdf", "file1.pdf", "\u00c9t\u00e9.pdf",
+                               "zeta.pdf"};
+    QStringList paths;
+    const QDateTime base = QDateTime::currentDateTime().addDays(-10);
+    // Modified: zeta oldest, then file1, Été, file10, File2.
+    const int age[] = {3, 4, 1, 2, 0};
+    for (int i = 0; i < files.size(); ++i) {
+        paths.append(make_pdf(*temp_, files[i], QString("L%1").arg(i)));
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(base.addSecs(60 * age[i]), QFileDevice::FileModificationTime));
+    }
+    window.add_paths(paths);
+    QVERIFY(wait_idle(window));
+
+    const auto sort_by = [&](const QString& text) {
+        for (QAction* action : window.arrange->menu()->actions()) {
+            if (action->text() == text) {
+                QVERIFY(action->isEnabled());
+                action->trigger();
+                return;
+            }
+        }
+        QFAIL(qPrintable("no menu entry " + text));
+    };
+    // Accents and case set aside, numbers by value.
+    const QStringList natural = {"\u00c9t\u00e9.pdf", "file1.pdf", "File2.pdf", "file10.pdf",
+                                 "zeta.pdf"};
+    sort_by("Sort by name, A to Z");
+    QCOMPARE(row_texts(window), natural);
+    sort_by("Sort by name, Z to A");
+    QStringList reversed = natural;
+    std::reverse(reversed.begin(), reversed.end());
+    QCOMPARE(row_texts(window), reversed);
+    sort_by("Sort by date modified, oldest first");
+    QCOMPARE(row_texts(window), QStringList({"zeta.pdf", "file1.pdf", "\u00c9t\u00e9.pdf",
+                                             "file10.pdf", "File2.pdf"}));
+    sort_by("Sort by date modified, newest first");
+    QCOMPARE(row_texts(window), QStringList({"File2.pdf", "file10.pdf", "\u00c9t\u00e9.pdf",
+                                             "file1.pdf", "zeta.pdf"}));
+    sort_by("Reverse order");
+    QCOMPARE(row_texts(window), QStringList({"zeta.pdf", "file1.pdf", "\u00c9t\u00e9.pdf",
+                                             "file10.pdf", "File2.pdf"}));
+    QCOMPARE(merged_pages(window, *temp_),
+             std::vector<std::string>({"L4-1", "L2-1", "L3-1", "L0-1", "L1-1"}));
+    // Each sort is a step of its own to undo.
+    window.files->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(window.files, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(row_texts(window), natural);
+    QTest::keyClick(window.files, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(row_texts(window), files);
+}
+
+void WindowArrangeTest::aFolderBringsItsPdfsInNameOrder() {
+    Window& window = window_with_rows(0);
+    ModalDriver driver;
+    const QString folder = qpath(temp_->file("scans"));
+    QVERIFY(QDir().mkpath(folder + "/sub"));
+    for (const char* name : {"p10.pdf", "p9.PDF", "p1.pdf", "..pdf", "notes.txt", "sub/deep.pdf"})
+        make_pdf(*temp_, QString("scans/") + name);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(folder)});
+    const QPoint centre = window.files->viewport()->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.files->viewport(), &enter);
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.files->viewport(), &drop);
+    QVERIFY(wait_idle(window));
+    QCOMPARE(row_texts(window), QStringList({"p1.pdf", "p9.PDF", "p10.pdf"}));
+    QVERIFY(driver.seen.isEmpty());
+
+    // A folder given again brings only what is new; a damaged PDF in it is reported.
+    make_pdf(*temp_, "scans/p2.pdf");
+    QFile broken(folder + "/p3.pdf");
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a pdf");
+    broken.close();
+    window.add_paths({folder});
+    QVERIFY(wait_idle(window));
+    QCOMPARE(row_texts(window), QStringList({"p1.pdf", "p9.PDF", "p10.pdf", "p2.pdf"}));
+    QCOMPARE(driver.seen.size(), 1);
+    QVERIFY(driver.seen[0].text.startsWith("p3.pdf: "));
 }
 
 QTEST_MAIN(WindowArrangeTest)

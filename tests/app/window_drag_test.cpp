@@ -33,7 +33,15 @@ void record_console(QtMsgType, const QMessageLogContext&, const QString& message
     console.append(message);
 }
 
-enum class Spot { StripAfter, UpperHalf, LowerHalf, BelowLastRow };
+enum class Spot {
+    StripAfter,
+    UpperHalf,
+    LowerHalf,
+    BelowLastRow,
+    LeftEdgeUpper,
+    RightEdgeLower,
+    LeftOfRowsUpper
+};
 
 QPoint spot_point(FileList* list, int row, Spot spot) {
     const QRect rect = list->visualItemRect(list->item(row));
@@ -46,6 +54,12 @@ QPoint spot_point(FileList* list, int row, Spot spot) {
         return {rect.center().x(), rect.bottom() - 3};
     case Spot::BelowLastRow:
         return {rect.center().x(), rect.bottom() + 12};
+    case Spot::LeftEdgeUpper:
+        return {rect.left(), rect.top() + 12};
+    case Spot::RightEdgeLower:
+        return {rect.right(), rect.bottom() - 12};
+    case Spot::LeftOfRowsUpper:
+        return {rect.left() - 1, rect.top() + 12};
     }
     return {};
 }
@@ -151,6 +165,9 @@ void WindowDragTest::dropsARowWhereTheIndicatorShows_data() {
     QTest::newRow("lower half of row 2") << 0 << 1 << Spot::LowerHalf << "21345";
     QTest::newRow("upper half of row 1") << 2 << 0 << Spot::UpperHalf << "31245";
     QTest::newRow("below the last row") << 1 << 4 << Spot::BelowLastRow << "13452";
+    QTest::newRow("left edge of row 4, upper half") << 0 << 3 << Spot::LeftEdgeUpper << "23145";
+    QTest::newRow("right edge of row 2, lower half") << 3 << 1 << Spot::RightEdgeLower << "12435";
+    QTest::newRow("beside row 3, upper half") << 4 << 2 << Spot::LeftOfRowsUpper << "12534";
 }
 
 void WindowDragTest::dropsARowWhereTheIndicatorShows() {
@@ -182,6 +199,10 @@ void WindowDragTest::dropsARowWhereTheIndicatorShows() {
     const bool dragged_ok = drag_with_the_mouse(start, target);
     qInstallMessageHandler(previous);
     QVERIFY(dragged_ok);
+    // Until it dropped, the row showed the gap it would land in (a row dropped back where it
+    // was drops nothing).
+    if (order != "12345")
+        QVERIFY(window.files->last_drop_showed_gap());
 
     QStringList expected;
     for (QChar n : order)

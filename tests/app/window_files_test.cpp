@@ -279,7 +279,10 @@ void WindowFilesTest::movesRemovesAndClearsRows() {
     Window window(settings.get());
     window.add_paths({make_pdf(temp, "1.pdf"), make_pdf(temp, "2.pdf"), make_pdf(temp, "3.pdf")});
     QVERIFY(wait_idle(window));
-    QCOMPARE(window.files->currentRow(), -1);
+    // The first new row is the marked one.
+    QCOMPARE(window.files->currentRow(), 0);
+    QVERIFY(window.files->currentItem()->isSelected());
+    window.files->clearSelection();
     QVERIFY(!window.up->isEnabled() && !window.down->isEnabled() && !window.remove->isEnabled());
 
     window.files->setCurrentRow(0);

@@ -9,8 +9,10 @@
 #include "modal_driver.h"
 #include "pdf_fixtures.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void aPickedNameTakenBeforeTheCommitMovesOnATypedOneFails();
     void writesThroughALinkThatPointsNowhere();
     void refusesANameTooLongForTheFileSystem();
+    void returnInTheFilenameMerges();
+    void mergesTheChosenPagesDoubleSided();
 };
 
 void WindowMergeTest::suggestionFollowsTheNameTextUntilTheFilenameIsEdited() {
@@ -96,6 +100,19 @@ void WindowMergeTest::suggestionFollowsTheNameTextUntilTheFilenameIsEdited() {
     QTest::mouseClick(window.reset_name, Qt::LeftButton);
     QVERIFY(!window.filename_edited);
     QCOMPARE(window.filename->text(), today_suggestion("Q4"));
+
+    // A tick that brings the same suggestion leaves the user's selection and cursor alone:
+    // typing then replaces the selected name instead of adding to it.
+    window.filename->setFocus();
+    window.filename->setSelection(2, 4);
+    QVERIFY(QMetaObject::invokeMethod(window.timer, "timeout", Qt::DirectConnection));
+    QCOMPARE(window.filename->selectionStart(), 2);
+    QCOMPARE(window.filename->selectedText(), today_suggestion("Q4").mid(2, 4));
+    window.filename->selectAll();
+    QVERIFY(QMetaObject::invokeMethod(window.timer, "timeout", Qt::DirectConnection));
+    QTest::keyClicks(window.filename, "mine.pdf");
+    QCOMPARE(window.filename->text(), QString("mine.pdf"));
+    QTest::mouseClick(window.reset_name, Qt::LeftButton);
     QCOMPARE(window.timer->interval(), 30000);
     QVERIFY(window.timer->isActive());
 }
@@ -411,6 +428,98 @@ void WindowMergeTest::refusesANameTooLongForTheFileSystem() {
     QVERIFY(wait_idle(window));
     QCOMPARE(driver.seen.size(), 1);
     QVERIFY(fs::exists(temp.file(QString(80, QChar(0x3042)).toStdString() + ".pdf")));
+}
+
+void WindowMergeTest::returnInTheFilenameMerges() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.path()));
+    Window window(settings.get());
+    window.show();
+    ModalDriver driver;
+    window.add_paths({make_pdf(temp, "a.pdf", "A")});
+    QVERIFY(wait_idle(window));
+    window.filename->setFocus();
+    window.filename->selectAll();
+    QTest::keyClicks(window.filename, "joined");
+    // With one file MERGE FILES is off, and so is Return.
+    QTest::keyClick(window.filename, Qt::Key_Return);
+    QVERIFY(window.worker.isNull());
+
+    window.add_paths({make_pdf(temp, "b.pdf", "B")});
+    QVERIFY(wait_idle(window));
+    QTest::keyClick(window.filename, Qt::Key_Return);
+    QVERIFY(!window.worker.isNull());
+    QVERIFY(wait_idle(window));
+    QCOMPARE(fixtures::page_texts(temp.file("joined.pdf")),
+             std::vector<std::string>({"A-1", "B-1"}));
+}
+
+void WindowMergeTest::mergesTheChosenPagesDoubleSided() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.path()));
+    auto window = std::make_unique<Window>(settings.get());
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(!window->double_sided->isChecked());
+    window->add_paths({make_pdf(temp, "a.pdf", "A", 3), make_pdf(temp, "b.pdf", "B", 1),
+                       make_pdf(temp, "c.pdf", "C", 2)});
+    QVERIFY(wait_idle(*window));
+
+    // F2 on the first row asks for its pages; a wrong answer is explained and asked again.
+    ModalDriver driver;
+    QStringList answers = {"4", "z-2"};
+    QStringList prompts;
+    driver.handler = [&](QWidget* modal) {
+        auto* ask = qobject_cast<QInputDialog*>(modal);
+        if (!ask || answers.isEmpty())
+            return false;
+        prompts.append(ask->labelText());
+        ask->setTextValue(answers.takeFirst());
+        ask->accept();
+        return true;
+    };
+    window->files->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    window->files->setFocus();
+    QTest::keyClick(window->files, Qt::Key_F2);
+    QVERIFY(answers.isEmpty());
+    QCOMPARE(prompts.size(), 2);
+    QVERIFY(prompts[0].contains("a.pdf") && prompts[0].contains("it has 3"));
+    QCOMPARE(driver.seen.size(), 3);
+    QCOMPARE(driver.seen[1].title, QString("Check the pages"));
+    QCOMPARE(driver.seen[1].text, QString("This file has 3 pages; there is no page 4."));
+    // The card and the count line count the chosen pages.
+    QCOMPARE(window->files->item(0)->data(Qt::AccessibleTextRole).toString(),
+             QString("1 of 3: a.pdf, pages 3\u20132 of 3"));
+    QCOMPARE(window->count_label->text(), QString("Your PDFs  \u00B7  3 files  \u00B7  5 pages"));
+
+    // Double-sided: a blank page after b.pdf's single page, none after the two chosen of
+    // a.pdf, none after the last file. The option is remembered.
+    window->double_sided->click();
+    QVERIFY(settings->value("double_sided").toBool());
+    window->filename->setText("pages.pdf");
+    window->filename_edited = true;
+    window->start_merge();
+    QVERIFY(wait_idle(*window));
+    QCOMPARE(fixtures::page_texts(temp.file("pages.pdf")),
+             std::vector<std::string>({"A-3", "A-2", "B-1", "?", "C-1", "C-2"}));
+    if (window->success_dialog)
+        window->success_dialog->accept();
+
+    // A page choice is undone like any other change of the list.
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->files->setFocus();
+    QTest::keyClick(window->files, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window->files->item(0)->data(Qt::AccessibleTextRole).toString(),
+             QString("1 of 3: a.pdf, 3 pages"));
+    QCOMPARE(window->count_label->text(), QString("Your PDFs  \u00B7  3 files  \u00B7  6 pages"));
+
+    window.reset();
+    Window again(settings.get());
+    QVERIFY(again.double_sided->isChecked());
 }
 
 QTEST_MAIN(WindowMergeTest)

@@ -19,6 +19,11 @@ QRect global_rect(const QWidget* widget) {
     return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
 }
 
+qreal window_screen_scale() {
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    return scale.isEmpty() ? 1.0 : scale.toDouble();
+}
+
 } // namespace
 
 class WindowScreenTest : public QObject {
@@ -26,6 +31,7 @@ class WindowScreenTest : public QObject {
 
 private Q_SLOTS:
     void fitsTheAvailableScreenArea();
+    void showsWhatAMergeNeedsAtFirstView();
 };
 
 void WindowScreenTest::fitsTheAvailableScreenArea() {
@@ -59,6 +65,34 @@ void WindowScreenTest::fitsTheAvailableScreenArea() {
                                                            window.filename, window.reset_name}) {
         widget->setFocus(Qt::TabFocusReason);
         QVERIFY2(view.contains(global_rect(widget)), widget->metaObject()->className());
+    }
+}
+
+// Before pressing MERGE FILES a user must see where the file goes and under which name,
+// without scrolling: on this screen, and in the smallest window at 100 %.
+void WindowScreenTest::showsWhatAMergeNeedsAtFirstView() {
+    for (const bool smallest : {false, true}) {
+        if (smallest && window_screen_scale() != 1.0)
+            continue;
+        TempFolder temp;
+        auto settings = ini_settings(temp);
+        Window window(settings.get());
+        if (smallest)
+            window.resize(720, 680);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        auto* scroller = window.findChild<QScrollArea*>();
+        const QRect view = global_rect(scroller->viewport());
+        qInfo() << "view" << view << "window" << window.frameGeometry();
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 window.folder, window.change, window.filename, window.reset_name, window.add})
+            QVERIFY2(view.contains(global_rect(widget)),
+                     qPrintable(widget->accessibleName() + widget->objectName() +
+                                QString(" %1").arg(smallest)));
+        QVERIFY(window.screen()->availableGeometry().contains(global_rect(window.merge)));
+        // The list still shows a row or two.
+        QVERIFY(view.intersected(global_rect(window.files)).height() >= 92);
     }
 }
 

@@ -102,6 +102,30 @@ TEST(CommandLineMerger, MergesSilentlyAndNeverReplacesTheOutput) {
     EXPECT_EQ(fixtures::read_bytes(temp.file("out.pdf")), before);
 }
 
+TEST(CommandLineMerger, TakesTheChosenPagesOfAnInput) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A", .pages = 4});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B", .pages = 2});
+    const auto ok = run_merge(
+        {temp.file("out.pdf"), temp.file("a.pdf"), "--pages", "z-3, 1", temp.file("b.pdf")});
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_EQ(fixtures::page_texts(temp.file("out.pdf")),
+              (std::vector<std::string>{"A-4", "A-3", "A-1", "B-1", "B-2"}));
+    const auto wrong =
+        run_merge({temp.file("bad.pdf"), temp.file("a.pdf"), "--pages", "5", temp.file("b.pdf")});
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_NE(wrong.output.find("a.pdf: This file has 4 pages; there is no page 5."),
+              std::string::npos)
+        << wrong.output;
+    for (const std::vector<std::string>& misuse :
+         {std::vector<std::string>{temp.file("o.pdf"), "--pages", "1", temp.file("a.pdf")},
+          std::vector<std::string>{temp.file("o.pdf"), temp.file("a.pdf"), "--pages"}}) {
+        const auto run = run_merge(misuse);
+        EXPECT_EQ(run.status, 2) << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp.file("bad.pdf")));
+}
+
 TEST(CommandLineMerger, ReportsRefusalsAndUsage) {
     TempFolder temp;
     fixtures::write_pdf(temp.file("a.pdf"), {});

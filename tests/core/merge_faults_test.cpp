@@ -99,10 +99,12 @@ TEST_F(MergeFaults, AFolderRemovedDuringTheMergeLeavesNothing) {
     fs::create_directory(temp.file("out"));
     const auto message =
         merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, temp.file("out/x.pdf"), [&](int p) {
+            // The temporary file is there from the start, and goes with its folder.
             if (p == 90)
-                fs::remove(temp.file("out"));
+                fs::remove_all(temp.file("out"));
         });
     EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(temp.file("out")));
 }
 
 TEST_F(MergeFaults, ASourceRewrittenDuringTheMergeFailsInsteadOfCorruptingTheOutput) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -203,6 +204,20 @@ TEST(MountedFaults, AReadOnlyFolderFailsBeforeAnythingIsWritten) {
     fixtures::write_pdf(temp.file("b.pdf"), {});
     const auto message = merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, disk + "/out.pdf");
     EXPECT_NE(message.find("Read-only file system"), std::string::npos) << message;
+
+    // Before any source is read: a source that cannot be merged is not what is reported,
+    // and the bar never moved.
+    {
+        std::FILE* broken = std::fopen(temp.file("broken.pdf").c_str(), "wb");
+        ASSERT_TRUE(broken);
+        std::fputs("%PDF-1.4\nnot really\n", broken);
+        std::fclose(broken);
+    }
+    std::vector<int> reported;
+    const auto early = merge_error({temp.file("a.pdf"), temp.file("broken.pdf")}, disk + "/out.pdf",
+                                   [&](int percent) { reported.push_back(percent); });
+    EXPECT_EQ(early, message);
+    EXPECT_TRUE(reported.empty());
 }
 
 TEST(MountedFaults, AFatDriveWithoutHardLinksStillGetsTheFileAndNeverLosesOne) {

@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(SourceReads, RunningOutOfDescriptorsWhileWritingFailsTheMergeNamingTheSource) {
+TEST_F(SourceReads, RunningOutOfDescriptorsFailsTheMergeNamingTheSource) {
     // Small streams come through qpdf's own copy, large ones past it.
     for (const bool large : {false, true}) {
         SCOPED_TRACE(large ? "large streams" : "small streams");
@@ -44,9 +44,9 @@ TEST_F(SourceReads, RunningOutOfDescriptorsWhileWritingFailsTheMergeNamingTheSou
         }
         const auto outcome = run_in_child(
             [&] {
-                // Leave room for exactly two more descriptors: each source can be opened on
-                // its own while it is appended, but once the output file and its folder
-                // hold that room, reading the sources' stream data for the output finds none.
+                // Leave room for exactly two more descriptors. The output file and its
+                // folder, opened before any source is read, hold that room, so the first
+                // source finds none; the merge names it and leaves nothing behind.
                 const int lowest_free = ::dup(0);
                 const int next_free = ::dup(0);
                 ::close(lowest_free);
@@ -65,7 +65,7 @@ TEST_F(SourceReads, RunningOutOfDescriptorsWhileWritingFailsTheMergeNamingTheSou
             60);
         ASSERT_FALSE(outcome.timed_out);
         ASSERT_EQ(outcome.signal, 0);
-        EXPECT_EQ(outcome.text, "a.pdf: Too many open files | after appending");
+        EXPECT_EQ(outcome.text, "a.pdf: Too many open files | while appending");
         EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf"}));
     }
 }

@@ -1,0 +1,142 @@
+// Choosing pages of a source, and blank pages for printing on both sides.
+#include "catalog_pdfs.h"
+#include "core/pdf/merge.h"
+#include "core/pdf/page_choice.h"
+#include "core/refused.h"
+#include "pdf_fixtures.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <qpdf/QPDF.hh>
+
+#include <algorithm>
+
+using namespace tandrel;
+using Strings = std::vector<std::string>;
+using Indexes = std::vector<std::size_t>;
+
+namespace {
+
+std::string refusal(const std::string& text, std::size_t pages) {
+    try {
+        parse_page_choice(text, pages);
+    } catch (const RefusedInput& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+bool contains(const Strings& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+} // namespace
+
+TEST(PageChoice, ReadsPagesRangesAndTheLastPage) {
+    const struct {
+        const char* text;
+        std::size_t pages;
+        Indexes chosen;
+        const char* described;
+    } cases[] = {
+        {"", 3, {0, 1, 2}, "1\u20133"},
+        {"  ", 2, {0, 1}, "1\u20132"},
+        {"1-3, 7", 9, {0, 1, 2, 6}, "1\u20133, 7"},
+        {"10-z", 12, {9, 10, 11}, "10\u201312"},
+        {"z-1", 3, {2, 1, 0}, "3\u20131"},
+        {"2,Z", 4, {1, 3}, "2, 4"},
+        {" 3 - 2 , 5", 5, {2, 1, 4}, "3\u20132, 5"},
+        {"4", 4, {3}, "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto chosen = parse_page_choice(c.text, c.pages);
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_EQ(describe_page_choice(chosen), c.described);
+    }
+}
+
+TEST(PageChoice, SaysWhatIsWrong) {
+    const std::string how = "Write the pages as in 1-3, 7, 10-z: page numbers or ranges, "
+                            "separated by commas, z for the last page.";
+    EXPECT_EQ(refusal("4", 3), "This file has 3 pages; there is no page 4.");
+    EXPECT_EQ(refusal("1-2", 1), "This file has 1 page; there is no page 2.");
+    EXPECT_EQ(refusal("0-2", 3), "Pages are counted from 1. " + how);
+    EXPECT_EQ(refusal("1-3, 2", 3), "Page 2 is chosen twice. Choose each page once.");
+    for (const char* bad : {"a", "1-", "-2", "1,,2", "1-2-3", "2,", "1;2", "99999999999"})
+        EXPECT_EQ(refusal(bad, 3), how) << bad;
+}
+
+TEST(PageChoice, TheMergeTakesTheChosenPagesAndDropsWhatLedToOthers) {
+    TempFolder temp;
+    const auto outlined = temp.file("book.pdf");
+    fixtures::write_outlined_pdf(outlined, "A", 4, fixtures::NamedIn::NameTree);
+    const auto form = temp.file("form.pdf");
+    fixtures::write_pdf(form, {.label = "F",
+                               .pages = 3,
+                               .fields = {{.name = "first", .value = "1", .page = 0},
+                                          {.name = "third", .value = "3", .page = 2}}});
+    const auto out = temp.file("out.pdf");
+    MergeOptions options;
+    options.page_choices = {"1, 3", "z-2"};
+    merge_pdfs({outlined, form}, out, {}, options);
+
+    EXPECT_EQ(fixtures::page_texts(out), (Strings{"A-1", "A-3", "F-3", "F-2"}));
+    // Bookmarks of pages left out are gone; those of the pages kept lead to their copies.
+    const auto outline = fixtures::outline_lines(out);
+    for (const auto& line : outline) {
+        EXPECT_EQ(line.find("Chapter 2"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Chapter 4"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(contains(outline, "1:Chapter 1->0")) << testing::PrintToString(outline);
+    EXPECT_TRUE(contains(outline, "1:Chapter 3->1")) << testing::PrintToString(outline);
+    // Page 1's links: to page 3 still, to the left-out pages 2 and 4 no more.
+    const auto links = fixtures::link_lines(out);
+    EXPECT_TRUE(contains(links, "0->1")) << testing::PrintToString(links);
+    for (const auto& link : links) {
+        EXPECT_NE(link, "0->2");
+        EXPECT_NE(link, "0->3");
+    }
+    EXPECT_TRUE(contains(links, "0->none")) << testing::PrintToString(links);
+    // The field of the page left out is gone with its page.
+    const auto fields = fixtures::field_values(out);
+    EXPECT_EQ(fields.count("document_2.third"), 1u) << testing::PrintToString(fields);
+    EXPECT_EQ(fields.count("document_2.first"), 0u) << testing::PrintToString(fields);
+}
+
+TEST(PageChoice, DoubleSidedStartsEverySourceOnAnOddPage) {
+    TempFolder temp;
+    Strings sources;
+    for (const auto& [label, pages] : {std::pair{"A", 1}, {"B", 2}, {"C", 3}, {"D", 1}}) {
+        sources.push_back(temp.file(std::string(label) + ".pdf"));
+        fixtures::write_pdf(sources.back(), {.label = label, .pages = pages});
+    }
+    MergeOptions options;
+    options.double_sided = true;
+    // C's choice leaves it 2 pages: no blank after it. D is last: none after it either.
+    options.page_choices = {"", "", "1, 3", ""};
+    const auto out = temp.file("out.pdf");
+    merge_pdfs(sources, out, {}, options);
+    // "?": a page that shows no text.
+    EXPECT_EQ(fixtures::page_texts(out), (Strings{"A-1", "?", "B-1", "B-2", "C-1", "C-3", "D-1"}));
+    // The blank page has the size of the page before it.
+    QPDF written;
+    written.processFile(out.c_str());
+    auto pages = written.getAllPages();
+    EXPECT_EQ(pages.at(1).getKey("/MediaBox").unparse(), pages.at(0).getKey("/MediaBox").unparse());
+}
+
+TEST(PageChoice, ChosenPagesKeepTheirLabels) {
+    TempFolder temp;
+    const auto roman = temp.file("roman.pdf");
+    fixtures::write_labelled_pdf(roman, "R", 4, "0 << /S /r >> 2 << /S /D /P (A-) /St 5 >>");
+    const auto plain = temp.file("plain.pdf");
+    fixtures::write_labelled_pdf(plain, "P", 1, "");
+    MergeOptions options;
+    options.page_choices = {"z, 2"};
+    const auto out = temp.file("out.pdf");
+    merge_pdfs({roman, plain}, out, {}, options);
+    EXPECT_EQ(fixtures::page_texts(out), (Strings{"R-4", "R-2", "P-1"}));
+    EXPECT_EQ(fixtures::page_label_texts(out), (Strings{"A-6", "ii", "3"}));
+}
