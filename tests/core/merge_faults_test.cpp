@@ -103,7 +103,9 @@ TEST_F(MergeFaults, AFolderRemovedDuringTheMergeLeavesNothing) {
             if (p == 90)
                 fs::remove_all(temp.file("out"));
         });
-    EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+    EXPECT_EQ(message, "Could not save " + temp.file("out/x.pdf") + ": The folder " +
+                           temp.file("out") +
+                           " was moved or removed while the merged file was written.");
     EXPECT_FALSE(fs::exists(temp.file("out")));
 }
 
