@@ -1,13 +1,14 @@
 #include "core/os/source_identity.h"
 
+#include "core/os/file_stat.h"
+
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace tandrel {
 
-FileIdentity identity_of(const struct stat& info) {
+FileIdentity identity_of(const FileStat& info) {
     FileIdentity identity;
     identity.device = static_cast<unsigned long long>(info.st_dev);
     identity.inode = static_cast<unsigned long long>(info.st_ino);
@@ -25,8 +26,8 @@ FileIdentity identity_of(const struct stat& info) {
 }
 
 FileIdentity identify_file(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
+    FileStat info{};
+    if (stat_path(path, info) != 0)
         throw std::runtime_error(std::strerror(errno));
     return identity_of(info);
 }
