@@ -30,8 +30,12 @@ fail() {
     failures=$((failures + 1))
 }
 
+# The page count qpdf reads (it may warn about a damaged file and still count), or "?".
 pages_of() {
-    qpdf --show-npages "$1" 2>/dev/null || echo "?"
+    local count
+    count="$(qpdf --show-npages "$1" 2>/dev/null)" || true
+    count="${count%%$'\n'*}"
+    if [[ "$count" =~ ^[0-9]+$ ]]; then echo "$count"; else echo "?"; fi
 }
 
 # Merges the files named after the output's name; the paths are relative to $work, so they
@@ -58,13 +62,19 @@ merge() {
         refused=$((refused + 1))
         return
     fi
-    local expected=0 source
+    # Sources qpdf cannot count alone (damaged ones the merge repairs) are left to the
+    # comparison with the Linux merge.
+    local expected=0 source count
     for source in "$@"; do
-        expected=$((expected + $(pages_of "$source")))
+        count="$(pages_of "$source")"
+        [ "$count" = "?" ] && expected="?" && break
+        expected=$((expected + count))
     done
     local pages
     pages="$(pages_of "$output")"
-    [ "$pages" = "$expected" ] || fail "$name: $pages pages, its sources have $expected"
+    if [ "$expected" != "?" ] && [ "$pages" != "$expected" ]; then
+        fail "$name: $pages pages, its sources have $expected"
+    fi
     if [ -n "$linux_merge" ]; then
         [ "$pages" = "$(pages_of "linux/$name.pdf")" ] || fail "$name: not the Linux merge's pages"
     fi
