@@ -78,7 +78,13 @@ merge() {
     if [ -n "$linux_merge" ]; then
         [ "$pages" = "$(pages_of "linux/$name.pdf")" ] || fail "$name: not the Linux merge's pages"
     fi
-    qpdf --check "$output" >"out/$name.check" 2>&1 || fail "$name: qpdf --check: $(tail -3 "out/$name.check")"
+    # Some odd seeds carry damaged streams, which the merge copies as they are: their
+    # outputs fail the check on Linux alike.
+    if ! qpdf --check "$output" >"out/$name.check" 2>&1; then
+        if [ -z "$linux_merge" ] || qpdf --check "linux/$name.pdf" >/dev/null 2>&1; then
+            fail "$name: qpdf --check: $(tail -3 "out/$name.check")"
+        fi
+    fi
     merged=$((merged + 1))
 }
 
