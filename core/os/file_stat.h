@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #ifdef _WIN32
-#include "core/os/windows_text.h"
+#include <filesystem>
 #endif
 
 namespace tandrel {
@@ -17,7 +17,9 @@ namespace tandrel {
 using FileStat = struct _stat64;
 
 inline int stat_path(const std::string& path, FileStat& info) {
-    return ::_wstat64(wide_text(path).c_str(), &info);
+    // The UTF-16 form, without bringing windows.h to every includer.
+    const std::filesystem::path wide(std::u8string(path.begin(), path.end()));
+    return ::_wstat64(wide.c_str(), &info);
 }
 
 inline int stat_descriptor(int fd, FileStat& info) {

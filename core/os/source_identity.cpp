@@ -14,6 +14,9 @@ FileIdentity identity_of(const FileStat& info) {
     identity.inode = static_cast<unsigned long long>(info.st_ino);
     identity.size = static_cast<long long>(info.st_size);
 #ifdef _WIN32
+    // The C runtime puts the drive's number in st_dev for stat but the descriptor for fstat,
+    // and no inode in st_ino: neither tells files apart.
+    identity.device = 0;
     identity.modified_ns = static_cast<long long>(info.st_mtime) * 1000000000LL;
     identity.changed_ns = static_cast<long long>(info.st_ctime) * 1000000000LL;
 #else
