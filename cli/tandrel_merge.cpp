@@ -16,6 +16,8 @@
 #include <vector>
 
 #ifdef _WIN32
+#include "core/names/names.h"
+#include "core/names/path_rules.h"
 #include "core/os/windows_text.h"
 #endif
 
@@ -54,6 +56,17 @@ int run(const std::vector<std::string>& args) {
                    stderr);
         return 2;
     }
+#ifdef _WIN32
+    // Windows gives the reserved names (CON, COM1, ...) to devices whatever the folder and
+    // extension, and a colon names a stream of another file: a merge written there is lost
+    // or fails only at its end. The window's filename rules say so first, in its words.
+    try {
+        tandrel::output_name(tandrel::path_name(args[first]));
+    } catch (const tandrel::RefusedInput& error) {
+        std::fprintf(stderr, "tandrel-merge: %s\n", error.what());
+        return 1;
+    }
+#endif
     tandrel::tune_allocator();
     tandrel::raise_open_file_limit();
     tandrel::remove_temporary_files_when_interrupted();

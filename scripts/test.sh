@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, then builds with warnings as errors, checks the C++ layout and runs
-# every test in build/ (the Windows compile check among them), then again under the sanitizers
-# in build-asan/.
+# every test in build/ (the Windows compile check among them), builds the engine for Windows
+# and tests it under Wine in build-windows/, then runs the tests again under the sanitizers in
+# build-asan/.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
@@ -9,6 +10,13 @@ export QT_QPA_PLATFORM=offscreen
 "$here/scripts/setup.sh" "$here/build" -DTANDREL_WERROR=ON
 "$here/scripts/check-format.sh"
 (cd "$here/build" && ctest --output-on-failure -j "$(nproc)")
+
+# The engine and tandrel-merge for 64-bit Windows, cross-built and run under Wine: the core
+# tests and merges checked with qpdf, beside the Linux build's (docs/windows.md). The static
+# libraries it needs are built once and kept outside the tree. TANDREL_WINDOWS=0 leaves it out.
+if [ "${TANDREL_WINDOWS:-1}" != "0" ]; then
+    "$here/scripts/windows-build.sh" "$here/build-windows"
+fi
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer. The checks of data
 # files and of the Windows compile run no code of ours, so the plain build's run covers them.

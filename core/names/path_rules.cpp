@@ -76,6 +76,25 @@ std::string path_folder(const std::string& path) {
 
 namespace {
 
+// Paths are UTF-8 text here; std::filesystem on Windows reads and writes narrow strings in the
+// ANSI code page, so there they cross as char8_t text.
+fs::path fs_path(const std::string& path) {
+#ifdef _WIN32
+    return fs::path(std::u8string(path.begin(), path.end()));
+#else
+    return fs::path(path);
+#endif
+}
+
+std::string path_text(const fs::path& path) {
+#ifdef _WIN32
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return path.string();
+#endif
+}
+
 // As many links as Linux follows in one path before it reports a loop.
 constexpr int LINK_LIMIT = 40;
 
@@ -108,7 +127,7 @@ fs::path dangling_link(const fs::path& resolved, fs::path& rest) {
 
 std::string resolve_path(const std::string& path) {
     std::error_code ec;
-    const fs::path absolute = fs::absolute(fs::path(path), ec);
+    const fs::path absolute = fs::absolute(fs_path(path), ec);
     if (ec)
         throw std::system_error(ec, "resolve " + path);
     fs::path current = absolute;
@@ -118,16 +137,16 @@ std::string resolve_path(const std::string& path) {
         if (ec == std::errc::too_many_symbolic_link_levels)
             refuse_link_loop(path);
         if (ec)
-            return absolute.lexically_normal().string();
+            return path_text(absolute.lexically_normal());
         fs::path rest;
         const fs::path link = dangling_link(resolved, rest);
         if (link.empty())
-            return resolved.string();
+            return path_text(resolved);
         if (hops == LINK_LIMIT)
             refuse_link_loop(path);
         const fs::path target = fs::read_symlink(link, ec);
         if (ec)
-            return resolved.string();
+            return path_text(resolved);
         current = target.is_absolute() ? target : link.parent_path() / target;
         if (!rest.empty())
             current /= rest;

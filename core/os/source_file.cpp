@@ -1,5 +1,6 @@
 #include "core/os/source_file.h"
 
+#include "core/os/file_stat.h"
 #include "core/refused.h"
 
 #include <qpdf/QPDFSystemError.hh>
@@ -13,6 +14,8 @@
 #include <unistd.h>
 
 #ifdef _WIN32
+#include "core/os/windows_text.h"
+
 #include <io.h>
 #endif
 
@@ -44,15 +47,15 @@ SourceFile::~SourceFile() {
 
 int SourceFile::open_regular_file() {
 #ifdef _WIN32
-    const int fd = ::_open(path_.c_str(), _O_RDONLY | _O_BINARY);
+    const int fd = ::_wopen(wide_text(path_).c_str(), _O_RDONLY | _O_BINARY);
 #else
     // Non-blocking, so that opening a FIFO returns at once and can be refused below.
     const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 #endif
     if (fd < 0)
         fail("open");
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    FileStat info{};
+    if (stat_descriptor(fd, info) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include "core/os/file_stat.h"
 
-struct stat;
+#include <string>
 
 namespace tandrel {
 
@@ -30,6 +30,6 @@ struct FileIdentity {
 FileIdentity identify_file(const std::string& path);
 
 // The identity of what fstat or stat found.
-FileIdentity identity_of(const struct stat& info);
+FileIdentity identity_of(const FileStat& info);
 
 } // namespace tandrel

@@ -2,6 +2,7 @@
 
 #include "core/names/ascii_case.h"
 #include "core/names/path_rules.h"
+#include "core/os/file_stat.h"
 #include "core/pdf/pdf_open.h"
 #include "core/refused.h"
 
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 
 namespace tandrel {
 
@@ -38,26 +38,26 @@ bool has_pdf_extension(const std::string& path) {
     return equals_ignoring_ascii_case<char>(path_extension(path), ".pdf");
 }
 
-bool is_regular_file(const std::string& path, struct stat& info) {
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+bool is_regular_file(const std::string& path, FileStat& info) {
+    return stat_path(path, info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
 
 bool has_pdf_name_and_kind(const std::string& path) {
-    struct stat info {};
+    FileStat info{};
     return has_pdf_extension(path) && is_regular_file(path, info);
 }
 
 FileRecord check_file(const std::string& path) {
-    struct stat info {};
+    FileStat info{};
     if (!has_pdf_extension(path) || !is_regular_file(path, info))
         throw RefusedInput(NOT_A_PDF_MESSAGE);
 
     const auto pdf = read_pdf(path);
     FileRecord record;
     record.pages = static_cast<int>(QPDFPageDocumentHelper(*pdf).getAllPages().size());
-    if (::stat(path.c_str(), &info) != 0)
+    if (stat_path(path, info) != 0)
         throw std::runtime_error(std::strerror(errno));
     record.size_text = size_text(static_cast<std::uintmax_t>(info.st_size));
     record.path = resolve_path(path);

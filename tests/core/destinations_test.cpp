@@ -1,6 +1,7 @@
 // Link targets: every GoTo action a source holds is rewritten to name its page, however long
 // or looped the chain of actions it sits in.
 #include "child_run.h"
+#include "core/os/large_stack.h"
 #include "core/pdf/destinations.h"
 #include "core/pdf/merge.h"
 #include "odd_pdfs.h"
@@ -94,6 +95,9 @@ TEST(Destinations, AMergedChainOfThirtyThousandActionsKeepsItsLink) {
     const auto chain = temp.file("chain.pdf");
     fixtures::write_pdf(plain, {.label = "P"});
     fixtures::write_action_chain_pdf(chain, 30000, ChainFrom::LinkAction, false);
-    const auto out = merge_pdfs({plain, chain}, temp.file("out.pdf"));
+    // On the large-stack thread, as the window and tandrel-merge merge: Windows gives the main
+    // thread 2 MiB or less, which this chain overflows.
+    std::string out;
+    run_with_large_stack([&] { out = merge_pdfs({plain, chain}, temp.file("out.pdf")); });
     EXPECT_EQ(fixtures::link_lines(out), (Strings{"1->1"}));
 }

@@ -2,6 +2,7 @@
 #include "core/pdf/merge.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
+#include "utf8_path.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -217,11 +219,15 @@ TEST(Language, TheFirstSourceWithALanguageGivesItAndTheFirstSourceItsViewerPrefe
     fixtures::write_attaching_pdf(english, "E", {}, {}, "en-GB");
     fixtures::write_attaching_pdf(german, "G", {}, {}, "de-DE");
     const auto prefer = [&](const std::string& path, const std::string& preferences) {
-        auto pdf = open(path);
-        pdf->getRoot().replaceKey("/ViewerPreferences", QPDFObjectHandle::parse(preferences));
-        QPDFWriter writer(*pdf, (path + ".new").c_str());
-        writer.write();
-        std::rename((path + ".new").c_str(), path.c_str());
+        {
+            // Closed before the rename: Windows replaces no file that is open.
+            auto pdf = open(path);
+            pdf->getRoot().replaceKey("/ViewerPreferences", QPDFObjectHandle::parse(preferences));
+            QPDFWriter writer(*pdf, (path + ".new").c_str());
+            writer.write();
+        }
+        // Replacing: Windows' rename() refuses a name that exists.
+        std::filesystem::rename(fs_path(path + ".new"), fs_path(path));
     };
     prefer(english, "<< /Direction /R2L >>");
     prefer(german, "<< /HideToolbar true >>");

@@ -2,6 +2,7 @@
 #include "merge_outcome.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
+#include "utf8_path.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,11 @@ TEST_F(Merge, WritesAllPagesInOrderWithInfoAndPrivateMode) {
     const auto result =
         merge_pdfs({b, a, c, a}, temp.file("out.b.pdf"), [&](int p) { progress.push_back(p); });
 
+#ifdef _WIN32
+    EXPECT_EQ(result, utf8_string(fs::canonical(fs_path(temp.path())) / "out.b.pdf"));
+#else
     EXPECT_EQ(result, fs::canonical(temp.path()).string() + "/out.b.pdf");
+#endif
     EXPECT_EQ(fixtures::page_texts(result),
               (Strings{"B-1", "A-1", "A-2", "C-1", "C-2", "C-3", "A-1", "A-2"}));
     ASSERT_GE(progress.size(), 5u);
@@ -42,9 +47,12 @@ TEST_F(Merge, WritesAllPagesInOrderWithInfoAndPrivateMode) {
     EXPECT_EQ(fixtures::info_entry(result, "/Producer"), "Tandrel");
     EXPECT_EQ(fixtures::info_entry(result, "/Title"), "out.b");
 
+#ifndef _WIN32
+    // Windows has no mode bits: the file takes the folder's inherited access rights.
     struct stat info {};
     ASSERT_EQ(::stat(result.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+#endif
     EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf", "out.b.pdf"})) << "no .tmp left";
 }
 

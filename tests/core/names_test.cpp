@@ -61,9 +61,14 @@ TEST(SuggestedName, CleansTheNameTextAndStampsTheDate) {
         {"other white space left by the cut stays", x99 + "\u00A0z", D + "_" + x99 + "\u00A0.pdf"},
         {"astral characters count once", "\U0001F600" + std::string(99, 'b') + "c",
          D + "_\U0001F600" + std::string(99, 'b') + ".pdf"},
+#ifdef _WIN32
+        // Windows counts a name in UTF-16 units: 100 kana are 100 of its 255.
+        {"kana count one unit each", repeat(KANA, 100), D + "_" + repeat(KANA, 100) + ".pdf"},
+#else
         // 100 kana would make a name of 313 bytes, which Linux refuses to create.
         {"cut to what the file system takes", repeat(KANA, 100),
          D + "_" + repeat(KANA, 77) + ".pdf"},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,10 +149,19 @@ TEST(OutputName, RefusesWithTheMessageOfTheFirstFailingRule) {
         {"177 letters", std::string(177, 'a'), NAME_LENGTH_MESSAGE},
         {"177 letters with extension", std::string(177, 'a') + ".pdf", NAME_LENGTH_MESSAGE},
         {"177 astral characters", repeat(EMOJI, 177), NAME_LENGTH_MESSAGE},
+#ifdef _WIN32
+        // Windows takes at most 255 UTF-16 units in a name, an astral character being two;
+        // room for " (N)" is kept.
+        {"150 kana, 154 units", repeat(KANA, 150) + ".pdf", "accepted"},
+        {"121 astral characters, 246 units", repeat(EMOJI, 121) + ".pdf", "accepted"},
+        {"122 astral characters, 248 units", repeat(EMOJI, 122) + ".pdf",
+         FILE_SYSTEM_LENGTH_MESSAGE},
+#else
         // Linux takes at most 255 bytes in a name; room for " (N)" is kept.
         {"81 kana, 247 bytes", repeat(KANA, 81), FILE_SYSTEM_LENGTH_MESSAGE},
         {"61 astral characters, 248 bytes", repeat(EMOJI, 61), FILE_SYSTEM_LENGTH_MESSAGE},
         {"150 kana", repeat(KANA, 150) + ".pdf", FILE_SYSTEM_LENGTH_MESSAGE},
+#endif
         {"176 astral characters", repeat(EMOJI, 176), FILE_SYSTEM_LENGTH_MESSAGE},
         {"CON", "CON", RESERVED_NAME_MESSAGE},
         {"con.pdf", "con.pdf", RESERVED_NAME_MESSAGE},

@@ -47,6 +47,9 @@ TEST(PathParts, FollowTheRulesForNamesExtensionsAndStems) {
 }
 
 TEST(ResolvePath, MakesAbsoluteAndFollowsLinksAlsoForMissingTails) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows, and Wine cannot make them";
+#endif
     TempFolder temp;
     const std::string real = fs::canonical(temp.path()).string();
     fs::create_directory(temp.file("real"));
@@ -62,6 +65,9 @@ TEST(ResolvePath, MakesAbsoluteAndFollowsLinksAlsoForMissingTails) {
 }
 
 TEST(ResolvePath, FollowsLinksThatPointNowhere) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows, and Wine cannot make them";
+#endif
     TempFolder temp;
     const std::string real = fs::canonical(temp.path()).string();
     fs::create_directory(temp.file("real"));
@@ -91,6 +97,9 @@ TEST(ResolvePath, FollowsLinksThatPointNowhere) {
 }
 
 TEST(ResolvePath, RefusesLinkLoops) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows, and Wine cannot make them";
+#endif
     TempFolder temp;
     fs::create_symlink("b.pdf", temp.file("a.pdf"));
     fs::create_symlink("a.pdf", temp.file("b.pdf"));
@@ -110,6 +119,9 @@ TEST(ResolvePath, RefusesLinkLoops) {
 }
 
 TEST(SameFile, MatchesThroughLinksAndRelativeForms) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows, and Wine cannot make them";
+#endif
     TempFolder temp;
     {
         FILE* f = fopen(temp.file("a.pdf").c_str(), "w");

@@ -2,6 +2,7 @@
 #include "core/pdf/pdf_version.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
+#include "utf8_path.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
@@ -58,17 +60,21 @@ std::string pdf_with_header(const TempFolder& temp, const std::string& name,
     bytes.replace(0, header.size(), header);
     fixtures::write_bytes(path, bytes);
     if (extension > 0) {
-        QPDF pdf;
-        pdf.processFile(path.c_str());
-        auto adbe = QPDFObjectHandle::parse("<< /BaseVersion /1.7 /ExtensionLevel " +
-                                            std::to_string(extension) + " >>");
-        pdf.getRoot().replaceKey("/Extensions", QPDFObjectHandle::parse("<< >>"));
-        pdf.getRoot().getKey("/Extensions").replaceKey("/ADBE", adbe);
         const std::string rewritten = path + ".new";
-        QPDFWriter writer(pdf, rewritten.c_str());
-        writer.setMinimumPDFVersion(pdf.getVersionAsPDFVersion());
-        writer.write();
-        std::rename(rewritten.c_str(), path.c_str());
+        {
+            // Closed before the rename: Windows replaces no file that is open.
+            QPDF pdf;
+            pdf.processFile(path.c_str());
+            auto adbe = QPDFObjectHandle::parse("<< /BaseVersion /1.7 /ExtensionLevel " +
+                                                std::to_string(extension) + " >>");
+            pdf.getRoot().replaceKey("/Extensions", QPDFObjectHandle::parse("<< >>"));
+            pdf.getRoot().getKey("/Extensions").replaceKey("/ADBE", adbe);
+            QPDFWriter writer(pdf, rewritten.c_str());
+            writer.setMinimumPDFVersion(pdf.getVersionAsPDFVersion());
+            writer.write();
+        }
+        // Replacing: Windows' rename() refuses a name that exists.
+        std::filesystem::rename(fs_path(rewritten), fs_path(path));
     }
     return path;
 }

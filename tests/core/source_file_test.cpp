@@ -1,6 +1,7 @@
 #include "core/os/source_file.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
+#include "utf8_path.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,19 @@ std::string read_at(SourceFile& file, qpdf_offset_t offset, std::size_t length) 
 // The names of the files in `folder` that this process holds open, as the system lists them.
 std::set<std::string> open_in(const std::string& folder) {
     std::set<std::string> names;
+#ifdef _WIN32
+    // Windows lists no process's open files, but one that the C runtime holds open (shared
+    // for reading and writing, not for deleting) cannot be renamed, which tells the same.
+    for (const auto& entry : std::filesystem::directory_iterator(fs_path(folder))) {
+        const std::wstring name = entry.path().wstring();
+        const std::wstring moved = name + L".moved";
+        if (::_wrename(name.c_str(), moved.c_str()) == 0)
+            ::_wrename(moved.c_str(), name.c_str());
+        else
+            names.insert(utf8_string(entry.path().filename()));
+    }
+    return names;
+#endif
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         std::error_code error;
         const auto target = std::filesystem::read_symlink(entry.path(), error);

@@ -1,7 +1,27 @@
 #include "child_run.h"
 
-#include <csignal>
 #include <exception>
+
+#ifdef _WIN32
+
+// Windows has no fork: the body runs in this process, without the time and memory guard. A
+// crash or a hang takes the test program with it, which the Wine run reports.
+ChildOutcome run_in_child(const std::function<std::string()>& body, unsigned) {
+    try {
+        return {body(), 0, false};
+    } catch (const std::exception& error) {
+        return {std::string("exception: ") + error.what(), 0, false};
+    }
+}
+
+ChildOutcome run_guarded(const std::function<std::string()>& body, unsigned timeout_seconds,
+                         std::size_t) {
+    return run_in_child(body, timeout_seconds);
+}
+
+#else
+
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,3 +85,5 @@ ChildOutcome run_guarded(const std::function<std::string()>& body, unsigned time
         },
         timeout_seconds);
 }
+
+#endif

@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# Builds tandrel-merge.exe and the core tests for 64-bit Windows on Debian 12, then runs the
+# tests and a few merges under Wine.
+# Usage: scripts/windows-build.sh [BUILD-DIR]    (default: build-windows in the work tree)
+#
+# qpdf and libjpeg-turbo come from Debian's source packages and are cross-built once as
+# static libraries (with GoogleTest) into a cache folder outside the work tree:
+# $TANDREL_WINDOWS_CACHE (default /var/cache/tandrel-windows), one folder per set of
+# versions, so later runs only build Tandrel. TANDREL_WINDOWS_BUILD_ONLY=1 stops after the
+# build; TANDREL_WINDOWS_DEPS_ONLY=1 after the libraries.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$here/build-windows}"
+cache_root="${TANDREL_WINDOWS_CACHE:-/var/cache/tandrel-windows}"
+toolchain="$here/cmake/mingw-w64-x86_64.cmake"
+jobs="$(nproc)"
+
+step_start=$SECONDS
+step() {
+    echo "windows: $* (after $((SECONDS - step_start)) s)"
+}
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# What the cross build and the Wine run need. googletest holds GoogleTest's sources; qpdf
+# checks the merged files.
+packages=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+    libz-mingw-w64-dev nasm dpkg-dev cmake googletest wine64 qpdf
+)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    step "installing ${missing[*]}"
+    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+fi
+
+# The version of the source package that built a binary package Debian offers here.
+source_version() {
+    apt-cache show --no-all-versions "$1" | awk '
+        /^Source:/ && $3 != "" { gsub(/[()]/, "", $3); source = $3 }
+        /^Version:/ { version = $2 }
+        END { print (source != "" ? source : version) }'
+}
+qpdf_version="$(source_version libqpdf-dev)"
+jpeg_version="$(source_version libjpeg62-turbo-dev)"
+gtest_version="$(dpkg-query -W -f='${Version}' googletest)"
+zlib_version="$(dpkg-query -W -f='${Version}' libz-mingw-w64-dev)"
+gcc_version="$(x86_64-w64-mingw32-gcc-posix -dumpfullversion)"
+# Raise the recipe number when the way the libraries are built changes.
+key="r1-qpdf_${qpdf_version}-jpeg_${jpeg_version}-gtest_${gtest_version}-zlib_${zlib_version}-gcc_${gcc_version}"
+key="${key//[^A-Za-z0-9._+-]/_}"
+prefix="$cache_root/$key"
+export TANDREL_WINDOWS_PREFIX="$prefix"
+
+build_libraries() {
+    local work="$cache_root/.work-$key"
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work" "$prefix"
+
+    # Debian's source packages. Without source lines in the machine's apt setup, they are
+    # made from its package lines in a private apt setup of our own.
+    local apt=()
+    if [ -z "$(apt-cache showsrc qpdf 2>/dev/null)" ]; then
+        step "deriving source lines from the package lines"
+        local conf="$work/apt"
+        mkdir -p "$conf/sources.list.d" "$conf/lists/partial"
+        : >"$conf/sources.list"
+        local file
+        for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+            [ -f "$file" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$conf/sources.list"
+        done
+        for file in /etc/apt/sources.list.d/*.sources; do
+            [ -f "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" >"$conf/sources.list.d/${file##*/}"
+        done
+        apt=(-o "Dir::Etc::SourceList=$conf/sources.list" -o "Dir::Etc::SourceParts=$conf/sources.list.d"
+            -o "Dir::State::Lists=$conf/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=")
+        # Some other repository may have no sources; Debian's must.
+        apt-get "${apt[@]}" update -qq || true
+    fi
+    step "fetching the sources of qpdf $qpdf_version and libjpeg-turbo $jpeg_version"
+    (cd "$work" && apt-get "${apt[@]}" source -qq "qpdf=$qpdf_version" "libjpeg-turbo=$jpeg_version" >/dev/null)
+
+    local cross=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib)
+
+    step "building libjpeg-turbo"
+    cmake -S "$work"/libjpeg-turbo-*/ -B "$work/jpeg" "${cross[@]}" -DENABLE_SHARED=OFF \
+        -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DREQUIRE_SIMD=ON >/dev/null
+    cmake --build "$work/jpeg" -j "$jobs" --target jpeg-static >/dev/null
+    mkdir -p "$prefix/include" "$prefix/lib"
+    cp "$work/jpeg/libjpeg.a" "$prefix/lib/"
+    cp "$work/jpeg/jconfig.h" "$work"/libjpeg-turbo-*/{jpeglib.h,jmorecfg.h,jerror.h} "$prefix/include/"
+
+    step "building GoogleTest"
+    cmake -S /usr/src/googletest -B "$work/gtest" "${cross[@]}" -DBUILD_GMOCK=OFF >/dev/null
+    cmake --build "$work/gtest" -j "$jobs" >/dev/null
+    cmake --install "$work/gtest" >/dev/null
+
+    step "building libqpdf"
+    local qpdf_source
+    qpdf_source="$(echo "$work"/qpdf-*/)"
+    # Windows' own library is named in capitals in the configure checks; the cross linker
+    # looks on a file system where letter case counts, so every check would fail.
+    grep -rl --include=CMakeLists.txt Advapi32 "$qpdf_source" | xargs -r sed -i 's/Advapi32/advapi32/g'
+    cmake -S "$qpdf_source" -B "$work/qpdf" "${cross[@]}" -DBUILD_SHARED_LIBS=OFF \
+        -DBUILD_STATIC_LIBS=ON -DREQUIRE_CRYPTO_NATIVE=ON -DUSE_IMPLICIT_CRYPTO=OFF \
+        -DBUILD_DOC=OFF -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake --build "$work/qpdf" -j "$jobs" --target libqpdf >/dev/null
+    find "$work/qpdf" -name 'libqpdf*.a' -exec cp {} "$prefix/lib/libqpdf.a" \;
+    cp -r "$qpdf_source/include/qpdf" "$prefix/include/"
+    # A static libqpdf brings its own libraries along.
+    mkdir -p "$prefix/lib/pkgconfig"
+    cat >"$prefix/lib/pkgconfig/libqpdf.pc" <<EOF
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: libqpdf
+Description: PDF transformation library (static, for 64-bit Windows)
+Version: ${qpdf_version%%-*}
+Libs: -L\${libdir} -lqpdf -ljpeg -lz -ladvapi32
+Cflags: -I\${includedir}
+EOF
+    touch "$prefix/complete"
+    rm -rf "$work"
+}
+
+mkdir -p "$cache_root"
+exec 9>"$cache_root/.lock"
+flock 9
+if [ -f "$prefix/complete" ]; then
+    step "libraries from $prefix"
+else
+    step "building the libraries into $prefix"
+    build_libraries
+    step "libraries built"
+fi
+flock -u 9
+[ "${TANDREL_WINDOWS_DEPS_ONLY:-}" = "1" ] && exit 0
+
+step "building tandrel-merge.exe and core_tests.exe in $build"
+# Linked statically (libstdc++, winpthread and all): the programs run without DLLs beside them.
+# Optimised as the Linux build is (-O2; GCC 12 warns wrongly about string copies at -O3),
+# without its debugging information, which would only slow the static link.
+cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+    -DTANDREL_WERROR=ON -DTANDREL_BUILD_APP=OFF -DCMAKE_EXE_LINKER_FLAGS=-static \
+    -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$build" -j "$jobs" --target tandrel-merge core_tests make_seeds
+[ "${TANDREL_WINDOWS_BUILD_ONLY:-}" = "1" ] && exit 0
+
+# Wine, in a prefix of the build's own, without the prompts for its Mono and Gecko.
+wine=/usr/lib/wine/wine64
+export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    step "making the Wine prefix"
+    "$wine" wineboot --init >/dev/null 2>&1
+    /usr/lib/wine/wineserver -w
+fi
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+
+step "running the core tests under Wine"
+rm -f "$build/core_tests.xml"
+status=0
+(cd "$build" && "$wine" bin/core_tests.exe --gtest_output=xml:core_tests.xml \
+    ${TANDREL_WINDOWS_TEST_FILTER:+--gtest_filter="$TANDREL_WINDOWS_TEST_FILTER"}) || status=$?
+# A program that overflows its stack under Wine can end with status 0 before it reports: only
+# the report written at the end of the run tells that every test ran.
+if [ "$status" -ne 0 ] || [ ! -f "$build/core_tests.xml" ]; then
+    echo "windows: the core tests failed under Wine (status $status; the last test started" \
+        "above did not finish if no summary follows it)" >&2
+    exit 1
+fi
+
+step "merging with tandrel-merge.exe under Wine"
+"$here/scripts/windows-merges.sh" "$build"
+step "done"
