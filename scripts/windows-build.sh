@@ -10,7 +10,7 @@
 # build; TANDREL_WINDOWS_DEPS_ONLY=1 after the libraries.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$here/build-windows}"
+build="$(realpath -m "${1:-$here/build-windows}")"
 cache_root="${TANDREL_WINDOWS_CACHE:-/var/cache/tandrel-windows}"
 toolchain="$here/cmake/mingw-w64-x86_64.cmake"
 jobs="$(nproc)"
@@ -161,8 +161,14 @@ wine=/usr/lib/wine/wine64
 export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     step "making the Wine prefix"
-    "$wine" wineboot --init >/dev/null 2>&1
+    # wineboot's status is no guide (a 64-bit-only Wine reports the missing 32-bit part);
+    # the prefix's registry tells whether it was made.
+    "$wine" wineboot --init >/dev/null 2>&1 || true
     /usr/lib/wine/wineserver -w
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        echo "windows: Wine could not make its prefix in $WINEPREFIX" >&2
+        exit 1
+    fi
 fi
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 

@@ -8,7 +8,8 @@
 #
 # The odd files are the fuzzer's seeds, written by make_seeds.exe. The benchmark sets are
 # $CORPUS (default /tmp/merge-corpus), made by ../shared/bench/make-corpus.sh when that is
-# there ($SHARED names another folder); without it they are left out.
+# there ($SHARED names another folder); without it they are left out. $TANDREL_WINDOWS_SETS
+# names the sets (default "many forms outlines"; big/ adds some ten minutes under Wine).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:?usage: $0 WINDOWS-BUILD-DIR}" && pwd)"
@@ -105,7 +106,7 @@ if [ ! -f "$corpus/.complete" ] && [ -f "$shared/bench/make-corpus.sh" ]; then
     bash "$shared/bench/make-corpus.sh" "$corpus" >/dev/null
 fi
 if [ -f "$corpus/.complete" ]; then
-    for set in big many forms outlines; do
+    for set in ${TANDREL_WINDOWS_SETS:-many forms outlines}; do
         mapfile -t files < <(ls "$corpus/$set"/*.pdf)
         merge "bench $set" "${files[@]}"
     done
