@@ -223,7 +223,9 @@ TEST(Language, TheFirstSourceWithALanguageGivesItAndTheFirstSourceItsViewerPrefe
             // Closed before the rename: Windows replaces no file that is open.
             auto pdf = open(path);
             pdf->getRoot().replaceKey("/ViewerPreferences", QPDFObjectHandle::parse(preferences));
-            QPDFWriter writer(*pdf, (path + ".new").c_str());
+            // qpdf keeps the name it is given until the write: it must outlive the writer.
+            const std::string replacement = path + ".new";
+            QPDFWriter writer(*pdf, replacement.c_str());
             writer.write();
         }
         // Replacing: Windows' rename() refuses a name that exists.
