@@ -16,8 +16,8 @@ void EmbeddedFiles::add_source(QPDF& output, QPDF& source) {
     QPDFEmbeddedFileDocumentHelper attached(source);
     if (!attached.hasEmbeddedFiles())
         return;
-    for (const auto& [name, spec] : attached.getEmbeddedFiles()) {
-        auto object = spec->getObjectHandle();
+    for (const auto& [name, file_spec] : attached.getEmbeddedFiles()) {
+        auto object = file_spec->getObjectHandle();
         if (!object.isDictionary())
             continue;
         if (!object.isIndirect())
@@ -32,8 +32,8 @@ void EmbeddedFiles::finish(QPDF& output) {
         used.insert(entry.first);
     UniqueNames names(std::move(used), true);
     std::map<std::string, QPDFObjectHandle> entries;
-    for (auto& [name, spec] : files_)
-        entries.emplace(names.claim(name), spec);
+    for (auto& [name, file_spec] : files_)
+        entries.emplace(names.claim(name), file_spec);
     write_name_tree(output, "/EmbeddedFiles", entries);
 }
 

@@ -184,13 +184,13 @@ TEST(Attachments, EverySourcesFilesAreAttachedAndClashingNamesTakeANumber) {
 
     std::map<std::string, std::string> attached;
     auto pdf = open(out);
-    for (auto& [name, spec] : QPDFEmbeddedFileDocumentHelper(*pdf).getEmbeddedFiles())
+    for (auto& [name, file_spec] : QPDFEmbeddedFileDocumentHelper(*pdf).getEmbeddedFiles())
         attached[name] =
-            spec->getEmbeddedFileStream().getStreamData()->getBuffer() == nullptr
+            file_spec->getEmbeddedFileStream().getStreamData()->getBuffer() == nullptr
                 ? ""
                 : std::string(reinterpret_cast<const char*>(
-                                  spec->getEmbeddedFileStream().getStreamData()->getBuffer()),
-                              spec->getEmbeddedFileStream().getStreamData()->getSize());
+                                  file_spec->getEmbeddedFileStream().getStreamData()->getBuffer()),
+                              file_spec->getEmbeddedFileStream().getStreamData()->getSize());
     EXPECT_EQ(attached, (std::map<std::string, std::string>{
                             {"data.csv", "a,b"}, {"notes.txt", "one"}, {"notes-2.txt", "two"}}));
     EXPECT_EQ(pdf->getRoot().getKey("/Lang").getUTF8Value(), "de-DE");

@@ -44,15 +44,6 @@ std::string noise(std::size_t size, unsigned seed) {
     return bytes;
 }
 
-std::string deflated(const std::string& data) {
-    std::string out;
-    Pl_String sink("deflated", nullptr, out);
-    Pl_Flate flate("deflate", &sink, Pl_Flate::a_deflate);
-    flate.writeString(data);
-    flate.finish();
-    return out;
-}
-
 struct Letter {
     std::string text;
     std::string font_file = "DejaVuSansMono.ttf"; // embedded whole, as /FontFile2
@@ -98,7 +89,8 @@ void write_letter(const std::string& path, const Letter& letter) {
                                              "/BitsPerComponent 8 >>"));
     const std::string pixels = noise(160 * 120 * 3, letter.logo_seed);
     if (letter.logo_compressed)
-        logo.replaceStreamData(deflated(pixels), QPDFObjectHandle::newName("/FlateDecode"),
+        logo.replaceStreamData(fixtures::deflated(pixels),
+                               QPDFObjectHandle::newName("/FlateDecode"),
                                QPDFObjectHandle::newNull());
     else
         logo.replaceStreamData(pixels, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());

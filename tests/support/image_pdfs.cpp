@@ -21,6 +21,8 @@ std::string noise(std::size_t size, unsigned seed) {
     return bytes;
 }
 
+} // namespace
+
 std::string deflated(const std::string& data) {
     std::string out;
     Pl_String sink("deflated", nullptr, out);
@@ -29,8 +31,6 @@ std::string deflated(const std::string& data) {
     flate.finish();
     return out;
 }
-
-} // namespace
 
 void write_image_pdf(const std::string& path, unsigned seed, Locked locked) {
     QPDF pdf;

@@ -6,6 +6,9 @@
 
 namespace fixtures {
 
+// `data` compressed as Flate data, as a PDF stream with /FlateDecode holds it.
+std::string deflated(const std::string& data);
+
 enum class Locked { No, Rc4, Aes256 };
 
 // One page per kind of stream qpdf's writer meets, each drawing one image or holding a
