@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-// What a list row holds: the file's resolved path, its page count and its size as text.
+// What a list row holds: the file's resolved path, its page count and its size as text. The
+// window's own copy of the engine's tandrel::FileRecord, in Qt's types, so that a row carries
+// it as item data; the engine's stays in its namespace and is only met in the worker.
 struct FileRecord {
     QString path;
     int pages = 0;

@@ -197,6 +197,7 @@ Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
     fit_to_screen(this, QSize(720, 680), QSize(900, 760));
 
     timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("previewTimer"));
     connect(timer, &QTimer::timeout, this, &Window::update_preview);
     timer->start(30000);
 
@@ -1062,4 +1063,8 @@ void Window::merged(const QString& destination) {
 void Window::show_about() {
     about_dialog = build_about_dialog(this);
     about_dialog->open();
+}
+
+const Worker* Window::current_run() const {
+    return worker;
 }

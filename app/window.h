@@ -84,6 +84,17 @@ public:
 
     void show_about();
 
+    // The run in progress, if any: a check run or a merge run.
+    const Worker* current_run() const;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
     QSettings* settings;
     QPointer<Worker> worker;
     std::optional<std::pair<QString, int>> pending_success;
@@ -112,14 +123,6 @@ public:
     QTimer* timer = nullptr;
     QPointer<QDialog> about_dialog;
 
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
     // The whole list as it stands, enough to put it back: rows, selection, current row.
     struct ListState {
         QList<FileRecord> records;

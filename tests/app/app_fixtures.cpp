@@ -1,11 +1,20 @@
 #include "app_fixtures.h"
 
 #include "app/file_list.h"
+#include "app/success_dialog.h"
 #include "app/window.h"
 #include "pdf_fixtures.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 std::unique_ptr<QSettings> ini_settings(const TempFolder& folder) {
     return std::make_unique<QSettings>(QString::fromStdString(folder.file("settings.ini")),
@@ -13,7 +22,7 @@ std::unique_ptr<QSettings> ini_settings(const TempFolder& folder) {
 }
 
 bool wait_idle(Window& window, int timeout_ms) {
-    return QTest::qWaitFor([&] { return window.worker.isNull(); }, timeout_ms);
+    return QTest::qWaitFor([&] { return window.current_run() == nullptr; }, timeout_ms);
 }
 
 QString make_pdf(const TempFolder& folder, const QString& name, const QString& label, int pages) {
@@ -28,7 +37,79 @@ QString qpath(const std::string& path) {
 
 QStringList row_texts(const Window& window) {
     QStringList texts;
-    for (int row = 0; row < window.files->count(); ++row)
-        texts.append(window.files->item(row)->text());
+    for (int row = 0; row < ui(window).files->count(); ++row)
+        texts.append(ui(window).files->item(row)->text());
     return texts;
+}
+
+namespace {
+
+template <typename T> T* named(const Window& window, const char* accessible_name) {
+    const QString wanted = QString::fromUtf8(accessible_name);
+    for (T* widget : window.findChildren<T*>()) {
+        if (widget->accessibleName() == wanted)
+            return widget;
+    }
+    qFatal("no control named \"%s\"", accessible_name);
+}
+
+} // namespace
+
+WindowControls ui(const Window& window) {
+    // Of the two section headings the file card's, which shows the count, comes first.
+    const QList<QLabel*> headings = window.findChildren<QLabel*>(QStringLiteral("section"));
+    if (headings.isEmpty())
+        qFatal("no section heading");
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("previewTimer"));
+    if (!timer)
+        qFatal("no preview timer");
+    return {
+        .about = named<QPushButton>(window, "About Tandrel"),
+        .count_label = headings.first(),
+        .add = named<QPushButton>(window, "Add PDF files"),
+        .files = named<FileList>(window, "PDF files to merge, in order"),
+        .up = named<QPushButton>(window, "Move the selected files up"),
+        .down = named<QPushButton>(window, "Move the selected files down"),
+        .remove = named<QPushButton>(window, "Remove the selected files"),
+        .clear = named<QPushButton>(window, "Remove all files"),
+        .add_folder = named<QPushButton>(window, "Add the PDFs of a folder"),
+        .arrange = named<QPushButton>(window, "Sort the list"),
+        .folder = named<QLineEdit>(window, "Default save folder"),
+        .change = named<QPushButton>(window, "Choose the save folder"),
+        .custom = named<QLineEdit>(window, "Custom filename text"),
+        .filename = named<QLineEdit>(window, "Output filename"),
+        .reset_name = named<QPushButton>(window, "Use the default filename"),
+        .double_sided = named<QCheckBox>(window, "Double-sided printing"),
+        .progress = named<QProgressBar>(window, "Progress"),
+        .status = named<QLabel>(window, "Status"),
+        .merge = named<QPushButton>(window, "Merge files"),
+        .timer = timer,
+    };
+}
+
+SuccessDialog* success_dialog(const Window& window) {
+    const auto dialogs = window.findChildren<SuccessDialog*>(Qt::FindDirectChildrenOnly);
+    return dialogs.isEmpty() ? nullptr : dialogs.last();
+}
+
+QDialog* about_dialog(const Window& window) {
+    QDialog* last = nullptr;
+    for (QDialog* dialog : window.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (dialog->windowTitle() == QStringLiteral("About Tandrel"))
+            last = dialog;
+    }
+    return last;
+}
+
+void type_filename(const Window& window, const QString& text) {
+    QLineEdit* field = ui(window).filename;
+    field->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(field, Qt::Key_Delete);
+        return;
+    }
+    // Committed as an input method commits it, which takes any script (key clicks take ASCII).
+    QInputMethodEvent typing;
+    typing.setCommitString(text);
+    QCoreApplication::sendEvent(field, &typing);
 }

@@ -8,7 +8,51 @@
 
 #include <memory>
 
+class FileList;
+class QCheckBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class SuccessDialog;
 class Window;
+
+// The window's controls, found the way assistive technology finds them: by their accessible
+// names (object names are style hooks here and repeat, "primary" and "section").
+struct WindowControls {
+    QPushButton* about;
+    QLabel* count_label;
+    QPushButton* add;
+    FileList* files;
+    QPushButton* up;
+    QPushButton* down;
+    QPushButton* remove;
+    QPushButton* clear;
+    QPushButton* add_folder;
+    QPushButton* arrange;
+    QLineEdit* folder;
+    QPushButton* change;
+    QLineEdit* custom;
+    QLineEdit* filename;
+    QPushButton* reset_name;
+    QCheckBox* double_sided;
+    QProgressBar* progress;
+    QLabel* status;
+    QPushButton* merge;
+    QTimer* timer;
+};
+WindowControls ui(const Window& window);
+
+// The completion dialog opened last, or null.
+SuccessDialog* success_dialog(const Window& window);
+
+// The About dialog opened last, or null.
+QDialog* about_dialog(const Window& window);
+
+// Types `text` into the filename field as a user would, replacing what it shows.
+void type_filename(const Window& window, const QString& text);
 
 // A settings store in an INI file of its own, so tests never touch the user's settings.
 std::unique_ptr<QSettings> ini_settings(const TempFolder& folder);

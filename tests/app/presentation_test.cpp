@@ -259,8 +259,8 @@ void PresentationTest::aboutDialogIsNewOnEveryPress() {
     auto settings = ini_settings(temp);
     Window window(settings.get());
     window.show();
-    QTest::mouseClick(window.about, Qt::LeftButton);
-    QPointer<QDialog> first = window.about_dialog;
+    QTest::mouseClick(ui(window).about, Qt::LeftButton);
+    QPointer<QDialog> first = about_dialog(window);
     QVERIFY(first && first->isVisible());
     QCOMPARE(first->windowTitle(), QString("About Tandrel"));
     QCOMPARE(first->windowModality(), Qt::WindowModal);
@@ -288,9 +288,9 @@ void PresentationTest::aboutDialogIsNewOnEveryPress() {
     QCOMPARE(buttons.size(), 1);
     QTest::mouseClick(buttons[0], Qt::LeftButton);
     QVERIFY(!first->isVisible());
-    QTest::mouseClick(window.about, Qt::LeftButton);
-    QVERIFY(window.about_dialog && window.about_dialog != first);
-    window.about_dialog->accept();
+    QTest::mouseClick(ui(window).about, Qt::LeftButton);
+    QVERIFY(about_dialog(window) && about_dialog(window) != first);
+    about_dialog(window)->accept();
 }
 
 void PresentationTest::styleSheetHoldsTheRulesInOrder() {
@@ -344,11 +344,11 @@ void PresentationTest::styleSheetHoldsTheRulesInOrder() {
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const auto border = [&] {
-        return window.files->grab().toImage().pixelColor(0, window.files->height() / 2);
+        return ui(window).files->grab().toImage().pixelColor(0, ui(window).files->height() / 2);
     };
-    window.add->setFocus();
+    ui(window).add->setFocus();
     QVERIFY2(border().red() < border().blue() + 40, qPrintable(border().name()));
-    window.files->setFocus();
+    ui(window).files->setFocus();
     QVERIFY2(border().red() > border().blue() + 80, qPrintable(border().name()));
     qApp->setStyleSheet(QString());
 }
@@ -365,17 +365,17 @@ void PresentationTest::oneClearFocusMarkAndNoHiddenTabStops() {
     QVERIFY(wait_idle(window));
 
     // Every Tab stop is a control that shows it has the keyboard.
-    window.about->setFocus(Qt::TabFocusReason);
+    ui(window).about->setFocus(Qt::TabFocusReason);
     QList<QWidget*> stops;
     for (int i = 0; i < 40 && !stops.contains(QApplication::focusWidget()); ++i) {
         QWidget* now = QApplication::focusWidget();
         stops.append(now);
         QVERIFY2(qobject_cast<QPushButton*>(now) || qobject_cast<QLineEdit*>(now) ||
-                     qobject_cast<QCheckBox*>(now) || now == window.files,
+                     qobject_cast<QCheckBox*>(now) || now == ui(window).files,
                  now->metaObject()->className());
         QTest::keyClick(now, Qt::Key_Tab);
     }
-    QVERIFY(stops.contains(window.merge) && stops.contains(window.filename));
+    QVERIFY(stops.contains(ui(window).merge) && stops.contains(ui(window).filename));
 
     // A focused button shows its accent border and nothing of the style's own focus frame,
     // which Fusion draws in its saturated mid-blue highlight.
@@ -390,17 +390,17 @@ void PresentationTest::oneClearFocusMarkAndNoHiddenTabStops() {
         }
         return count;
     };
-    window.add->setFocus(Qt::TabFocusReason);
-    const QImage add = window.add->grab().toImage();
+    ui(window).add->setFocus(Qt::TabFocusReason);
+    const QImage add = ui(window).add->grab().toImage();
     QCOMPARE(saturated_blue(add), 0);
     QCOMPARE(add.pixelColor(1, add.height() / 2), QColor("#bb4509"));
 
     // MERGE FILES: a dark ring around the orange, not a faint dotted line.
-    window.add->setFocus(Qt::TabFocusReason);
-    QImage merge = window.merge->grab().toImage();
+    ui(window).add->setFocus(Qt::TabFocusReason);
+    QImage merge = ui(window).merge->grab().toImage();
     QCOMPARE(merge.pixelColor(1, merge.height() / 2), QColor("#bb4509"));
-    window.merge->setFocus(Qt::TabFocusReason);
-    merge = window.merge->grab().toImage();
+    ui(window).merge->setFocus(Qt::TabFocusReason);
+    merge = ui(window).merge->grab().toImage();
     QCOMPARE(saturated_blue(merge), 0);
     for (const QPoint edge : {QPoint(1, merge.height() / 2), QPoint(merge.width() / 2, 1),
                               QPoint(merge.width() - 2, merge.height() / 2)})
@@ -420,8 +420,8 @@ void PresentationTest::everyControlHasANameForScreenReaders() {
     int controls = 0;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(widget) ||
-                             qobject_cast<QLineEdit*>(widget) || widget == window.files ||
-                             widget == window.progress || widget == window.status;
+                             qobject_cast<QLineEdit*>(widget) || widget == ui(window).files ||
+                             widget == ui(window).progress || widget == ui(window).status;
         if (!control)
             continue;
         ++controls;
@@ -436,7 +436,7 @@ void PresentationTest::everyControlHasANameForScreenReaders() {
     QVERIFY(names.contains("Double-sided printing"));
     QVERIFY(names.contains("Output filename"));
     // Each row says where it stands and how long it is.
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window.files);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui(window).files);
     QStringList rows;
     for (int i = 0; i < list->childCount(); ++i)
         rows.append(list->child(i)->text(QAccessible::Name));

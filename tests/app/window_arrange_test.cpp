@@ -77,17 +77,18 @@ Window& WindowArrangeTest::window_with_rows(int count) {
 void WindowArrangeTest::keyboardMovesAndRemovesTheMarkedRow() {
     Window& window = window_with_rows(3);
     // After adding, the keyboard is in the list, which shows the row it acts on.
-    QCOMPARE(QApplication::focusWidget(), window.files);
-    window.files->setCurrentItem(nullptr);
-    window.files->clearSelection();
+    QCOMPARE(QApplication::focusWidget(), ui(window).files);
+    ui(window).files->setCurrentItem(nullptr);
+    ui(window).files->clearSelection();
 
     // Tabbing into the list marks the row that the buttons then act on.
-    window.add->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(window.add, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window.files);
-    QCOMPARE(window.files->currentRow(), 0);
-    QVERIFY(window.files->currentItem()->isSelected());
-    QVERIFY(window.down->isEnabled() && window.remove->isEnabled() && !window.up->isEnabled());
+    ui(window).add->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(ui(window).add, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui(window).files);
+    QCOMPARE(ui(window).files->currentRow(), 0);
+    QVERIFY(ui(window).files->currentItem()->isSelected());
+    QVERIFY(ui(window).down->isEnabled() && ui(window).remove->isEnabled() &&
+            !ui(window).up->isEnabled());
 
     const struct {
         Qt::Key key;
@@ -105,45 +106,45 @@ void WindowArrangeTest::keyboardMovesAndRemovesTheMarkedRow() {
         {Qt::Key_Delete, Qt::NoModifier, {"1.pdf", "3.pdf"}, -2},
     };
     for (const auto& step : steps) {
-        QTest::keyClick(window.files, step.key, step.modifiers);
+        QTest::keyClick(ui(window).files, step.key, step.modifiers);
         QCOMPARE(row_texts(window), step.order);
         if (step.current >= 0) {
-            QCOMPARE(window.files->currentRow(), step.current);
-            QVERIFY(window.files->currentItem()->isSelected());
-            QCOMPARE(window.up->isEnabled(), step.current > 0);
-            QCOMPARE(window.down->isEnabled(), step.current < step.order.size() - 1);
+            QCOMPARE(ui(window).files->currentRow(), step.current);
+            QVERIFY(ui(window).files->currentItem()->isSelected());
+            QCOMPARE(ui(window).up->isEnabled(), step.current > 0);
+            QCOMPARE(ui(window).down->isEnabled(), step.current < step.order.size() - 1);
         }
     }
 
     // A row unmarked with Ctrl+click enables nothing, and Delete leaves it.
-    window.files->setCurrentRow(0);
-    const QPoint first = window.files->visualItemRect(window.files->item(0)).center();
-    QTest::mouseClick(window.files->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
-    QCOMPARE(window.files->currentRow(), 0);
-    QVERIFY(!window.files->currentItem()->isSelected());
-    QVERIFY(!window.remove->isEnabled() && !window.down->isEnabled());
-    QTest::keyClick(window.files, Qt::Key_Delete);
-    QTest::keyClick(window.files, Qt::Key_Down, Qt::ControlModifier);
+    ui(window).files->setCurrentRow(0);
+    const QPoint first = ui(window).files->visualItemRect(ui(window).files->item(0)).center();
+    QTest::mouseClick(ui(window).files->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
+    QCOMPARE(ui(window).files->currentRow(), 0);
+    QVERIFY(!ui(window).files->currentItem()->isSelected());
+    QVERIFY(!ui(window).remove->isEnabled() && !ui(window).down->isEnabled());
+    QTest::keyClick(ui(window).files, Qt::Key_Delete);
+    QTest::keyClick(ui(window).files, Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(row_texts(window), QStringList({"1.pdf", "3.pdf"}));
 }
 
 void WindowArrangeTest::returnPressesTheFocusedButton() {
     Window& window = window_with_rows(3);
-    window.files->setCurrentRow(1);
+    ui(window).files->setCurrentRow(1);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        window.up->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window.up, key);
+        ui(window).up->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui(window).up, key);
     }
     QCOMPARE(row_texts(window), QStringList({"2.pdf", "1.pdf", "3.pdf"}));
-    QCOMPARE(window.files->currentRow(), 0);
+    QCOMPARE(ui(window).files->currentRow(), 0);
     // A disabled button takes no key.
-    QVERIFY(!window.up->isEnabled());
-    QTest::keyClick(window.up, Qt::Key_Return);
+    QVERIFY(!ui(window).up->isEnabled());
+    QTest::keyClick(ui(window).up, Qt::Key_Return);
     QCOMPARE(row_texts(window), QStringList({"2.pdf", "1.pdf", "3.pdf"}));
 
-    window.clear->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window.clear, Qt::Key_Return);
-    QCOMPARE(window.files->count(), 0);
+    ui(window).clear->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui(window).clear, Qt::Key_Return);
+    QCOMPARE(ui(window).files->count(), 0);
 }
 
 void WindowArrangeTest::newRowsComeIntoView() {
@@ -152,94 +153,96 @@ void WindowArrangeTest::newRowsComeIntoView() {
     for (const char* name : {"new-a.pdf", "new-b.pdf"})
         more.append(make_pdf(*temp_, name));
     for (bool from_top : {true, false}) {
-        window.files->scrollToTop();
+        ui(window).files->scrollToTop();
         if (!from_top)
-            window.files->scrollToBottom();
+            ui(window).files->scrollToBottom();
         window.add_paths({more.takeFirst()});
         QVERIFY(wait_idle(window));
-        QListWidgetItem* added = window.files->item(window.files->count() - 1);
-        QVERIFY(window.files->viewport()->rect().contains(window.files->visualItemRect(added)));
+        QListWidgetItem* added = ui(window).files->item(ui(window).files->count() - 1);
+        QVERIFY(
+            ui(window).files->viewport()->rect().contains(ui(window).files->visualItemRect(added)));
     }
-    QVERIFY(window.files->verticalScrollBar()->value() > 0);
+    QVERIFY(ui(window).files->verticalScrollBar()->value() > 0);
 }
 
 void WindowArrangeTest::theKeyboardActsOnlyOnAMarkedRowInView() {
     Window& window = window_with_rows(40);
     const auto in_view = [&](int row) {
-        return window.files->viewport()->rect().contains(
-            window.files->visualItemRect(window.files->item(row)));
+        return ui(window).files->viewport()->rect().contains(
+            ui(window).files->visualItemRect(ui(window).files->item(row)));
     };
-    QTest::keyClick(window.files, Qt::Key_Home);
-    QCOMPARE(window.files->currentRow(), 0);
+    QTest::keyClick(ui(window).files, Qt::Key_Home);
+    QCOMPARE(ui(window).files->currentRow(), 0);
 
     // A batch added far below the current row: its first row becomes the marked one.
     window.add_paths({make_pdf(*temp_, "new-a.pdf"), make_pdf(*temp_, "new-b.pdf")});
     QVERIFY(wait_idle(window));
-    QCOMPARE(window.files->currentRow(), 40);
-    QCOMPARE(window.files->selectedItems(), QList<QListWidgetItem*>{window.files->item(40)});
+    QCOMPARE(ui(window).files->currentRow(), 40);
+    QCOMPARE(ui(window).files->selectedItems(),
+             QList<QListWidgetItem*>{ui(window).files->item(40)});
     QVERIFY(in_view(40) && in_view(41));
-    QTest::keyClick(window.files, Qt::Key_Delete);
-    QCOMPARE(window.files->count(), 41);
-    QCOMPARE(window.files->item(0)->text(), QString("1.pdf"));
-    QCOMPARE(window.files->item(40)->text(), QString("new-b.pdf"));
+    QTest::keyClick(ui(window).files, Qt::Key_Delete);
+    QCOMPARE(ui(window).files->count(), 41);
+    QCOMPARE(ui(window).files->item(0)->text(), QString("1.pdf"));
+    QCOMPARE(ui(window).files->item(40)->text(), QString("new-b.pdf"));
     // The row that takes its place is marked and shown.
-    QVERIFY(window.files->currentItem()->isSelected());
-    QVERIFY(in_view(window.files->currentRow()));
+    QVERIFY(ui(window).files->currentItem()->isSelected());
+    QVERIFY(in_view(ui(window).files->currentRow()));
 
     // A click in the empty space below the rows, or a Ctrl+click on the marked row, leaves
     // nothing marked, and the keyboard then removes nothing.
-    window.files->scrollToBottom();
-    const QRect last = window.files->visualItemRect(window.files->item(40));
+    ui(window).files->scrollToBottom();
+    const QRect last = ui(window).files->visualItemRect(ui(window).files->item(40));
     for (const bool ctrl_click : {false, true}) {
-        window.files->setCurrentRow(40);
+        ui(window).files->setCurrentRow(40);
         const QPoint at =
             ctrl_click ? last.center() : QPoint(last.center().x(), last.bottom() + 30);
         if (!ctrl_click)
-            QVERIFY(!window.files->indexAt(at).isValid());
-        QTest::mouseClick(window.files->viewport(), Qt::LeftButton,
+            QVERIFY(!ui(window).files->indexAt(at).isValid());
+        QTest::mouseClick(ui(window).files->viewport(), Qt::LeftButton,
                           ctrl_click ? Qt::ControlModifier : Qt::NoModifier, at);
-        QVERIFY(window.files->selectedItems().isEmpty());
-        QTest::keyClick(window.files, Qt::Key_Delete);
-        QTest::keyClick(window.files, Qt::Key_Up, Qt::ControlModifier);
-        QCOMPARE(window.files->count(), 41);
-        QCOMPARE(window.files->item(40)->text(), QString("new-b.pdf"));
+        QVERIFY(ui(window).files->selectedItems().isEmpty());
+        QTest::keyClick(ui(window).files, Qt::Key_Delete);
+        QTest::keyClick(ui(window).files, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(ui(window).files->count(), 41);
+        QCOMPARE(ui(window).files->item(40)->text(), QString("new-b.pdf"));
     }
 }
 
 void WindowArrangeTest::returnOnAButtonThatDisablesItselfActsOnce() {
     const struct {
-        QPushButton* Window::*button;
+        QPushButton* WindowControls::*button;
         int row;
         QStringList after;
     } cases[] = {
-        {&Window::up, 1, {"2.pdf", "1.pdf", "3.pdf"}},
-        {&Window::down, 1, {"1.pdf", "3.pdf", "2.pdf"}},
+        {&WindowControls::up, 1, {"2.pdf", "1.pdf", "3.pdf"}},
+        {&WindowControls::down, 1, {"1.pdf", "3.pdf", "2.pdf"}},
     };
     for (const auto& c : cases) {
         Window& window = window_with_rows(3);
-        window.files->setCurrentRow(c.row);
-        QPushButton* button = window.*c.button;
+        ui(window).files->setCurrentRow(c.row);
+        QPushButton* button = ui(window).*c.button;
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key_Return);
         QCOMPARE(row_texts(window), c.after);
         // The keyboard stays with the moved row, where another Return changes nothing.
-        QCOMPARE(QApplication::focusWidget(), window.files);
-        QCOMPARE(window.files->currentItem()->text(), QString("2.pdf"));
+        QCOMPARE(QApplication::focusWidget(), ui(window).files);
+        QCOMPARE(ui(window).files->currentItem()->text(), QString("2.pdf"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(row_texts(window), c.after);
     }
     // Remove on the last row: the focus does not move on to Clear all or MERGE FILES.
     Window& window = window_with_rows(1);
-    window.files->setCurrentRow(0);
-    window.remove->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window.remove, Qt::Key_Return);
-    QCOMPARE(window.files->count(), 0);
-    QCOMPARE(QApplication::focusWidget(), window.files);
+    ui(window).files->setCurrentRow(0);
+    ui(window).remove->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui(window).remove, Qt::Key_Return);
+    QCOMPARE(ui(window).files->count(), 0);
+    QCOMPARE(QApplication::focusWidget(), ui(window).files);
 }
 
 void WindowArrangeTest::pressingAPartlyShownRowKeepsItUnderThePointer() {
     Window& window = window_with_rows(12);
-    FileList* list = window.files;
+    FileList* list = ui(window).files;
     // A list about four and a half rows high.
     list->setFixedHeight(list->height() - list->viewport()->height() + 4 * 42 + 20);
     QTest::qWait(20);
@@ -271,16 +274,16 @@ namespace {
 
 QList<int> selected(const Window& window) {
     QList<int> rows;
-    for (int row = 0; row < window.files->count(); ++row) {
-        if (window.files->item(row)->isSelected())
+    for (int row = 0; row < ui(window).files->count(); ++row) {
+        if (ui(window).files->item(row)->isSelected())
             rows.append(row);
     }
     return rows;
 }
 
 void click_row(Window& window, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QRect rect = window.files->visualItemRect(window.files->item(row));
-    QTest::mouseClick(window.files->viewport(), Qt::LeftButton, modifiers, rect.center());
+    const QRect rect = ui(window).files->visualItemRect(ui(window).files->item(row));
+    QTest::mouseClick(ui(window).files->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 
 QStringList names(std::initializer_list<int> numbers) {
@@ -292,15 +295,14 @@ QStringList names(std::initializer_list<int> numbers) {
 
 // Merges the list as it stands into `out.pdf` in `folder` and returns the pages' texts.
 std::vector<std::string> merged_pages(Window& window, const TempFolder& folder) {
-    window.folder->setText(qpath(folder.path()));
-    window.filename->setText("out.pdf");
-    window.filename_edited = true;
+    ui(window).folder->setText(qpath(folder.path()));
+    type_filename(window, "out.pdf");
     ModalDriver driver;
     window.start_merge();
     if (!wait_idle(window))
         return {"still busy"};
-    if (window.success_dialog)
-        window.success_dialog->accept();
+    if (success_dialog(window))
+        success_dialog(window)->accept();
     QApplication::setActiveWindow(&window);
     if (!QTest::qWaitForWindowActive(&window))
         return {"not active again"};
@@ -319,52 +321,53 @@ void WindowArrangeTest::selectsManyRowsAndUndoesEveryChange() {
     click_row(window, 3, Qt::ShiftModifier);
     click_row(window, 5, ctrl);
     QCOMPARE(selected(window), QList<int>({1, 2, 3, 5}));
-    QVERIFY(window.remove->isEnabled() && window.up->isEnabled() && window.down->isEnabled());
+    QVERIFY(ui(window).remove->isEnabled() && ui(window).up->isEnabled() &&
+            ui(window).down->isEnabled());
 
     // Delete removes every marked row; Ctrl+Z brings them back, marked as they were.
-    QTest::keyClick(window.files, Qt::Key_Delete);
+    QTest::keyClick(ui(window).files, Qt::Key_Delete);
     QCOMPARE(row_texts(window), names({1, 5}));
-    QTest::keyClick(window.files, Qt::Key_Z, ctrl);
+    QTest::keyClick(ui(window).files, Qt::Key_Z, ctrl);
     QCOMPARE(row_texts(window), names({1, 2, 3, 4, 5, 6}));
     QCOMPARE(selected(window), QList<int>({1, 2, 3, 5}));
-    QTest::keyClick(window.files, Qt::Key_Z, ctrl | Qt::ShiftModifier);
+    QTest::keyClick(ui(window).files, Qt::Key_Z, ctrl | Qt::ShiftModifier);
     QCOMPARE(row_texts(window), names({1, 5}));
-    QTest::keyClick(window.files, Qt::Key_Z, ctrl);
+    QTest::keyClick(ui(window).files, Qt::Key_Z, ctrl);
 
     // A marked block moves as one, and stops at the top.
     click_row(window, 1);
     click_row(window, 3, Qt::ShiftModifier);
-    QTest::mouseClick(window.up, Qt::LeftButton);
+    QTest::mouseClick(ui(window).up, Qt::LeftButton);
     QCOMPARE(row_texts(window), names({2, 3, 4, 1, 5, 6}));
     QCOMPARE(selected(window), QList<int>({0, 1, 2}));
-    QVERIFY(!window.up->isEnabled());
+    QVERIFY(!ui(window).up->isEnabled());
     // Gaps close from the end the rows move toward.
     click_row(window, 3, ctrl);
     click_row(window, 1, ctrl);
     QCOMPARE(selected(window), QList<int>({0, 2, 3}));
-    QTest::keyClick(window.files, Qt::Key_Down, ctrl);
+    QTest::keyClick(ui(window).files, Qt::Key_Down, ctrl);
     QCOMPARE(row_texts(window), names({3, 2, 5, 4, 1, 6}));
     QCOMPARE(selected(window), QList<int>({1, 3, 4}));
     for (int i = 0; i < 2; ++i)
-        QTest::keyClick(window.files, Qt::Key_Z, ctrl);
+        QTest::keyClick(ui(window).files, Qt::Key_Z, ctrl);
     QCOMPARE(row_texts(window), names({1, 2, 3, 4, 5, 6}));
-    QTest::keyClick(window.files, Qt::Key_Y, ctrl);
+    QTest::keyClick(ui(window).files, Qt::Key_Y, ctrl);
     QCOMPARE(row_texts(window), names({2, 3, 4, 1, 5, 6}));
 
     // Clear all asks nothing and is undone like the rest; a new change ends the redo.
-    window.clear->click();
-    QCOMPARE(window.files->count(), 0);
-    QTest::keyClick(window.files, Qt::Key_Z, ctrl);
+    ui(window).clear->click();
+    QCOMPARE(ui(window).files->count(), 0);
+    QTest::keyClick(ui(window).files, Qt::Key_Z, ctrl);
     QCOMPARE(row_texts(window), names({2, 3, 4, 1, 5, 6}));
-    window.files->setCurrentRow(5, QItemSelectionModel::ClearAndSelect);
-    window.remove->click();
-    QTest::keyClick(window.files, Qt::Key_Y, ctrl);
+    ui(window).files->setCurrentRow(5, QItemSelectionModel::ClearAndSelect);
+    ui(window).remove->click();
+    QTest::keyClick(ui(window).files, Qt::Key_Y, ctrl);
     QCOMPARE(row_texts(window), names({2, 3, 4, 1, 5}));
 
     // In a text field Ctrl+Z undoes the typing, not the list.
-    window.custom->setFocus();
-    QTest::keyClicks(window.custom, "x");
-    QTest::keyClick(window.custom, Qt::Key_Z, ctrl);
+    ui(window).custom->setFocus();
+    QTest::keyClicks(ui(window).custom, "x");
+    QTest::keyClick(ui(window).custom, Qt::Key_Z, ctrl);
     QCOMPARE(row_texts(window), names({2, 3, 4, 1, 5}));
 
     // The merge takes the rows in the order shown.
@@ -392,7 +395,7 @@ void WindowArrangeTest::sortsNaturallyByNameAndByDate() {
     QVERIFY(wait_idle(window));
 
     const auto sort_by = [&](const QString& text) {
-        for (QAction* action : window.arrange->menu()->actions()) {
+        for (QAction* action : ui(window).arrange->menu()->actions()) {
             if (action->text() == text) {
                 QVERIFY(action->isEnabled());
                 action->trigger();
@@ -422,11 +425,11 @@ void WindowArrangeTest::sortsNaturallyByNameAndByDate() {
     QCOMPARE(merged_pages(window, *temp_),
              std::vector<std::string>({"L4-1", "L2-1", "L3-1", "L0-1", "L1-1"}));
     // Each sort is a step of its own to undo.
-    window.files->setFocus();
+    ui(window).files->setFocus();
     for (int i = 0; i < 4; ++i)
-        QTest::keyClick(window.files, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ui(window).files, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(row_texts(window), natural);
-    QTest::keyClick(window.files, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(ui(window).files, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(row_texts(window), files);
 }
 
@@ -439,11 +442,11 @@ void WindowArrangeTest::aFolderBringsItsPdfsInNameOrder() {
         make_pdf(*temp_, QString("scans/") + name);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(folder)});
-    const QPoint centre = window.files->viewport()->rect().center();
+    const QPoint centre = ui(window).files->viewport()->rect().center();
     QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.files->viewport(), &enter);
+    QApplication::sendEvent(ui(window).files->viewport(), &enter);
     QDropEvent drop(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.files->viewport(), &drop);
+    QApplication::sendEvent(ui(window).files->viewport(), &drop);
     QVERIFY(wait_idle(window));
     QCOMPARE(row_texts(window), QStringList({"p1.pdf", "p9.PDF", "p10.pdf"}));
     QVERIFY(driver.seen.isEmpty());

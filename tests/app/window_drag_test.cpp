@@ -188,11 +188,11 @@ void WindowDragTest::dropsARowWhereTheIndicatorShows() {
     window.add_paths(paths);
     QVERIFY(wait_idle(window));
     QTest::qWait(100);
-    const QString dragged = window.files->item(from)->text();
-    QWidget* viewport = window.files->viewport();
-    const QPoint start =
-        viewport->mapToGlobal(window.files->visualItemRect(window.files->item(from)).center());
-    const QPoint target = viewport->mapToGlobal(spot_point(window.files, row, spot));
+    const QString dragged = ui(window).files->item(from)->text();
+    QWidget* viewport = ui(window).files->viewport();
+    const QPoint start = viewport->mapToGlobal(
+        ui(window).files->visualItemRect(ui(window).files->item(from)).center());
+    const QPoint target = viewport->mapToGlobal(spot_point(ui(window).files, row, spot));
 
     console.clear();
     const QtMessageHandler previous = qInstallMessageHandler(record_console);
@@ -202,7 +202,7 @@ void WindowDragTest::dropsARowWhereTheIndicatorShows() {
     // Until it dropped, the row showed the gap it would land in (a row dropped back where it
     // was drops nothing).
     if (order != "12345")
-        QVERIFY(window.files->last_drop_showed_gap());
+        QVERIFY(ui(window).files->last_drop_showed_gap());
 
     QStringList expected;
     for (QChar n : order)
@@ -212,11 +212,11 @@ void WindowDragTest::dropsARowWhereTheIndicatorShows() {
     QCOMPARE(path_names(window), expected);
     // The buttons follow the dragged row where it landed.
     const auto landed = static_cast<int>(expected.indexOf(dragged));
-    QCOMPARE(window.files->currentRow(), landed);
-    QVERIFY(window.files->currentItem()->isSelected());
-    QCOMPARE(window.up->isEnabled(), landed > 0);
-    QCOMPARE(window.down->isEnabled(), landed < 4);
-    QVERIFY(window.remove->isEnabled());
+    QCOMPARE(ui(window).files->currentRow(), landed);
+    QVERIFY(ui(window).files->currentItem()->isSelected());
+    QCOMPARE(ui(window).up->isEnabled(), landed > 0);
+    QCOMPARE(ui(window).down->isEnabled(), landed < 4);
+    QVERIFY(ui(window).remove->isEnabled());
     QCOMPARE(console, QStringList());
 }
 

@@ -133,20 +133,21 @@ void WindowFilesTest::startsIdleWithTheStoredPreferences() {
     const auto before = settings->allKeys();
 
     Window window(settings.get());
-    QCOMPARE(window.folder->text(), shown_folder);
-    QCOMPARE(window.custom->text(), shown_custom);
-    QCOMPARE(window.custom->placeholderText(), QString("e.g. Project documents"));
-    QVERIFY(window.filename->text().endsWith(
+    QCOMPARE(ui(window).folder->text(), shown_folder);
+    QCOMPARE(ui(window).custom->text(), shown_custom);
+    QCOMPARE(ui(window).custom->placeholderText(), QString("e.g. Project documents"));
+    QVERIFY(ui(window).filename->text().endsWith(
         (shown_custom.isEmpty() ? "_Merged" : "_" + shown_custom) + ".pdf"));
-    QCOMPARE(window.status->text(), START);
-    QCOMPARE(window.count_label->text(), QString("Your PDFs"));
+    QCOMPARE(ui(window).status->text(), START);
+    QCOMPARE(ui(window).count_label->text(), QString("Your PDFs"));
     QCOMPARE(window.windowTitle(), QString("Tandrel"));
     QCOMPARE(QString(window.metaObject()->className()), QString("Window"));
-    for (QPushButton* button : {window.merge, window.up, window.down, window.remove, window.clear})
+    for (QPushButton* button :
+         {ui(window).merge, ui(window).up, ui(window).down, ui(window).remove, ui(window).clear})
         QVERIFY(!button->isEnabled());
-    QVERIFY(window.add->isEnabled());
-    QVERIFY(window.progress->isHidden());
-    QVERIFY(window.worker.isNull());
+    QVERIFY(ui(window).add->isEnabled());
+    QVERIFY(ui(window).progress->isHidden());
+    QVERIFY(window.current_run() == nullptr);
     // Building the window never writes the store.
     settings->sync();
     QCOMPARE(settings->allKeys(), before);
@@ -165,23 +166,23 @@ void WindowFilesTest::checksNewFilesOnAWorkerWhileBusy() {
 
     window.add_paths({a, b});
     // Busy until the thread's own end arrives through the event loop.
-    QVERIFY(!window.worker.isNull());
-    QVERIFY(window.worker->destination.isEmpty());
-    QCOMPARE(window.status->text(), QString("Checking PDF files\u2026"));
-    QCOMPARE(window.merge->text(), QString("WORKING\u2026"));
-    QVERIFY(window.progress->isVisible());
-    QCOMPARE(window.progress->maximum(), 0);
+    QVERIFY(window.current_run() != nullptr);
+    QVERIFY(window.current_run()->destination.isEmpty());
+    QCOMPARE(ui(window).status->text(), QString("Checking PDF files\u2026"));
+    QCOMPARE(ui(window).merge->text(), QString("WORKING\u2026"));
+    QVERIFY(ui(window).progress->isVisible());
+    QCOMPARE(ui(window).progress->maximum(), 0);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             window.add, window.files, window.change, window.custom, window.clear, window.filename,
-             window.reset_name, window.merge})
+             ui(window).add, ui(window).files, ui(window).change, ui(window).custom,
+             ui(window).clear, ui(window).filename, ui(window).reset_name, ui(window).merge})
         QVERIFY(!control->isEnabled());
-    QVERIFY(window.about->isEnabled());
-    QVERIFY(window.folder->isEnabled());
+    QVERIFY(ui(window).about->isEnabled());
+    QVERIFY(ui(window).folder->isEnabled());
 
     // Nothing can start a second run, and closing is refused.
-    Worker* running = window.worker;
+    const Worker* running = window.current_run();
     window.add_paths({make_pdf(temp, "c.pdf")});
-    QCOMPARE(window.worker.data(), running);
+    QCOMPARE(window.current_run(), running);
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     QCOMPARE(driver.seen.size(), 1);
@@ -191,19 +192,20 @@ void WindowFilesTest::checksNewFilesOnAWorkerWhileBusy() {
 
     QVERIFY(wait_idle(window));
     QCOMPARE(row_texts(window), QStringList({"a.pdf", "b.pdf"}));
-    const auto record = window.files->item(0)->data(Qt::UserRole).value<FileRecord>();
+    const auto record = ui(window).files->item(0)->data(Qt::UserRole).value<FileRecord>();
     QCOMPARE(record.path, qpath(fs::canonical(a.toStdString()).string()));
     QCOMPARE(record.pages, 3);
-    QCOMPARE(window.files->item(1)->toolTip(),
+    QCOMPARE(ui(window).files->item(1)->toolTip(),
              qpath(fs::canonical(b.toStdString()).string()) + "\n1 pages \u00B7 1 KB");
-    QCOMPARE(window.count_label->text(), QString("Your PDFs  \u00B7  2 files  \u00B7  4 pages"));
-    QCOMPARE(window.status->text(), READY);
-    QCOMPARE(window.merge->text(), QString("MERGE FILES"));
-    QVERIFY(window.merge->isEnabled());
-    QVERIFY(window.clear->isEnabled());
-    QVERIFY(window.progress->isHidden());
-    QVERIFY(window.files->item(0)->flags().testFlag(Qt::ItemIsDragEnabled));
-    QVERIFY(!window.files->item(0)->flags().testFlag(Qt::ItemIsDropEnabled));
+    QCOMPARE(ui(window).count_label->text(),
+             QString("Your PDFs  \u00B7  2 files  \u00B7  4 pages"));
+    QCOMPARE(ui(window).status->text(), READY);
+    QCOMPARE(ui(window).merge->text(), QString("MERGE FILES"));
+    QVERIFY(ui(window).merge->isEnabled());
+    QVERIFY(ui(window).clear->isEnabled());
+    QVERIFY(ui(window).progress->isHidden());
+    QVERIFY(ui(window).files->item(0)->flags().testFlag(Qt::ItemIsDragEnabled));
+    QVERIFY(!ui(window).files->item(0)->flags().testFlag(Qt::ItemIsDropEnabled));
     QVERIFY(window.close());
 }
 
@@ -215,25 +217,25 @@ void WindowFilesTest::dropsFilesAlreadyListedInAnyForm() {
     Window window(settings.get());
     ModalDriver driver;
     window.add_paths({a, a});
-    QCOMPARE(window.worker->paths, QStringList({a}));
+    QCOMPARE(window.current_run()->paths, QStringList({a}));
     QVERIFY(wait_idle(window));
-    QCOMPARE(window.status->text(), START);
-    window.status->setText("unchanged");
+    QCOMPARE(ui(window).status->text(), START);
+    ui(window).status->setText("unchanged");
 
     const auto previous = QDir::currentPath();
     QDir::setCurrent(qpath(temp.path()));
     window.add_paths(
         {"a.pdf", "./a.pdf", qpath(temp.file("link-to-a.pdf")),
          qpath(temp.path() + "/../" + fs::path(temp.path()).filename().string() + "/a.pdf")});
-    QVERIFY(window.worker.isNull());
-    QCOMPARE(window.status->text(), QString("unchanged"));
+    QVERIFY(window.current_run() == nullptr);
+    QCOMPARE(ui(window).status->text(), QString("unchanged"));
 
     // Listed and new mixed: only the new ones are checked, in the given order and form.
     make_pdf(temp, "c.pdf");
     make_pdf(temp, "b.pdf");
     window.add_paths({"c.pdf", "a.pdf", "b.pdf", "./c.pdf"});
-    QVERIFY(!window.worker.isNull());
-    QCOMPARE(window.worker->paths, QStringList({"c.pdf", "b.pdf"}));
+    QVERIFY(window.current_run() != nullptr);
+    QCOMPARE(window.current_run()->paths, QStringList({"c.pdf", "b.pdf"}));
     QVERIFY(wait_idle(window));
     QDir::setCurrent(previous);
     QCOMPARE(row_texts(window), QStringList({"a.pdf", "c.pdf", "b.pdf"}));
@@ -256,8 +258,8 @@ void WindowFilesTest::reportsAtMostTwelveRefusedFiles() {
     QString status_when_box_opened;
     int rows_when_box_opened = -1;
     driver.handler = [&](QWidget*) {
-        status_when_box_opened = window.status->text();
-        rows_when_box_opened = window.files->count();
+        status_when_box_opened = ui(window).status->text();
+        rows_when_box_opened = ui(window).files->count();
         return false;
     };
     window.add_paths(paths);
@@ -280,37 +282,40 @@ void WindowFilesTest::movesRemovesAndClearsRows() {
     window.add_paths({make_pdf(temp, "1.pdf"), make_pdf(temp, "2.pdf"), make_pdf(temp, "3.pdf")});
     QVERIFY(wait_idle(window));
     // The first new row is the marked one.
-    QCOMPARE(window.files->currentRow(), 0);
-    QVERIFY(window.files->currentItem()->isSelected());
-    window.files->clearSelection();
-    QVERIFY(!window.up->isEnabled() && !window.down->isEnabled() && !window.remove->isEnabled());
+    QCOMPARE(ui(window).files->currentRow(), 0);
+    QVERIFY(ui(window).files->currentItem()->isSelected());
+    ui(window).files->clearSelection();
+    QVERIFY(!ui(window).up->isEnabled() && !ui(window).down->isEnabled() &&
+            !ui(window).remove->isEnabled());
 
-    window.files->setCurrentRow(0);
-    QVERIFY(!window.up->isEnabled());
-    QVERIFY(window.down->isEnabled() && window.remove->isEnabled());
-    QTest::mouseClick(window.down, Qt::LeftButton);
+    ui(window).files->setCurrentRow(0);
+    QVERIFY(!ui(window).up->isEnabled());
+    QVERIFY(ui(window).down->isEnabled() && ui(window).remove->isEnabled());
+    QTest::mouseClick(ui(window).down, Qt::LeftButton);
     QCOMPARE(row_texts(window), QStringList({"2.pdf", "1.pdf", "3.pdf"}));
-    QCOMPARE(window.files->currentRow(), 1);
+    QCOMPARE(ui(window).files->currentRow(), 1);
     window.move(+1);
-    QCOMPARE(window.files->currentRow(), 2);
-    QVERIFY(!window.down->isEnabled());
+    QCOMPARE(ui(window).files->currentRow(), 2);
+    QVERIFY(!ui(window).down->isEnabled());
     window.move(+1); // past the end: nothing
     QCOMPARE(row_texts(window), QStringList({"2.pdf", "3.pdf", "1.pdf"}));
-    QTest::mouseClick(window.up, Qt::LeftButton);
+    QTest::mouseClick(ui(window).up, Qt::LeftButton);
     QCOMPARE(row_texts(window), QStringList({"2.pdf", "1.pdf", "3.pdf"}));
     QCOMPARE(window.paths().size(), 3);
 
-    window.status->setText("kept");
-    QTest::mouseClick(window.remove, Qt::LeftButton);
+    ui(window).status->setText("kept");
+    QTest::mouseClick(ui(window).remove, Qt::LeftButton);
     QCOMPARE(row_texts(window).size(), 2);
     QVERIFY(!row_texts(window).contains("1.pdf"));
-    QCOMPARE(window.count_label->text(), QString("Your PDFs  \u00B7  2 files  \u00B7  2 pages"));
-    QTest::mouseClick(window.clear, Qt::LeftButton);
-    QCOMPARE(window.files->count(), 0);
-    QCOMPARE(window.count_label->text(), QString("Your PDFs"));
-    for (QPushButton* button : {window.merge, window.up, window.down, window.remove, window.clear})
+    QCOMPARE(ui(window).count_label->text(),
+             QString("Your PDFs  \u00B7  2 files  \u00B7  2 pages"));
+    QTest::mouseClick(ui(window).clear, Qt::LeftButton);
+    QCOMPARE(ui(window).files->count(), 0);
+    QCOMPARE(ui(window).count_label->text(), QString("Your PDFs"));
+    for (QPushButton* button :
+         {ui(window).merge, ui(window).up, ui(window).down, ui(window).remove, ui(window).clear})
         QVERIFY(!button->isEnabled());
-    QCOMPARE(window.status->text(), QString("kept"));
+    QCOMPARE(ui(window).status->text(), QString("kept"));
 }
 
 void WindowFilesTest::takesDropsOnTheListAndTheWindow() {
@@ -323,10 +328,11 @@ void WindowFilesTest::takesDropsOnTheListAndTheWindow() {
     const QString c = make_pdf(temp, "c.pdf");
 
     // On the list: local files in order, web links skipped.
-    QVERIFY(drop_urls(window.files->viewport(), {QUrl("https://example.com/x.pdf"),
+    QVERIFY(
+        drop_urls(ui(window).files->viewport(), {QUrl("https://example.com/x.pdf"),
                                                  QUrl::fromLocalFile(b), QUrl::fromLocalFile(a)}));
-    QVERIFY(!window.worker.isNull());
-    QCOMPARE(window.worker->paths, QStringList({b, a}));
+    QVERIFY(window.current_run() != nullptr);
+    QCOMPARE(window.current_run()->paths, QStringList({b, a}));
 
     // During a run the window refuses drops, and nothing is remembered for later.
     QVERIFY(!drop_urls(&window, {QUrl::fromLocalFile(c)}));
@@ -335,7 +341,7 @@ void WindowFilesTest::takesDropsOnTheListAndTheWindow() {
 
     // Only web links: accepted, adds nothing.
     QVERIFY(drop_urls(&window, {QUrl("https://example.com/y.pdf")}));
-    QVERIFY(window.worker.isNull());
+    QVERIFY(window.current_run() == nullptr);
 
     QVERIFY(drop_urls(&window, {QUrl::fromLocalFile(c)}));
     QVERIFY(wait_idle(window));
@@ -356,8 +362,8 @@ void WindowFilesTest::showsOutsideTextLiterally() {
     QVERIFY(driver.seen[0].plain_text);
     QVERIFY(driver.seen[0].text.startsWith("<i>bad<i>.pdf: "));
 
-    QCOMPARE(window.files->item(0)->text(), QString("<b>x<b> & co.pdf"));
-    const QString tooltip = window.files->item(0)->toolTip();
+    QCOMPARE(ui(window).files->item(0)->text(), QString("<b>x<b> & co.pdf"));
+    const QString tooltip = ui(window).files->item(0)->toolTip();
     // The tooltip is escaped, so the toolkit shows the name as typed.
     QVERIFY(tooltip.contains("&lt;b&gt;x&lt;b&gt; &amp; co.pdf"));
     QVERIFY(!tooltip.contains("<b>"));
@@ -386,11 +392,11 @@ void WindowFilesTest::sizeTextUsesAPointUnderAnyLocale() {
     std::setlocale(LC_NUMERIC, "C");
     QVERIFY(comma); // the locale really writes a comma, so the test can see the fault
     QVERIFY(idle);
-    QCOMPARE(window.files->count(), 1);
+    QCOMPARE(ui(window).files->count(), 1);
     const double megabytes = static_cast<double>(QFileInfo(large).size()) / 1048576.0;
     QVERIFY(megabytes > 1.5 && megabytes < 1.55);
-    QVERIFY2(window.files->item(0)->toolTip().endsWith(" pages \u00B7 1.5 MB"),
-             qPrintable(window.files->item(0)->toolTip()));
+    QVERIFY2(ui(window).files->item(0)->toolTip().endsWith(" pages \u00B7 1.5 MB"),
+             qPrintable(ui(window).files->item(0)->toolTip()));
 }
 
 void WindowFilesTest::offersTheDocumentsFolderThatExists_data() {
@@ -424,7 +430,7 @@ void WindowFilesTest::offersTheDocumentsFolderThatExists() {
     Window window(settings.get());
     const QString expected =
         offered.isEmpty() ? qpath(home.path()) : qpath(home.file(offered.toStdString()));
-    QCOMPARE(window.folder->text(), expected);
+    QCOMPARE(ui(window).folder->text(), expected);
 
     // A new user's first merge goes there, without asking for a folder.
     window.show();
@@ -434,9 +440,10 @@ void WindowFilesTest::offersTheDocumentsFolderThatExists() {
     window.start_merge();
     QVERIFY(wait_idle(window));
     QVERIFY(driver.seen.isEmpty());
-    QVERIFY(window.success_dialog);
-    QVERIFY(fs::exists(fs::path(expected.toStdString()) / window.filename->text().toStdString()));
-    window.success_dialog->reject();
+    QVERIFY(success_dialog(window));
+    QVERIFY(
+        fs::exists(fs::path(expected.toStdString()) / ui(window).filename->text().toStdString()));
+    success_dialog(window)->reject();
 }
 
 QTEST_MAIN(WindowFilesTest)

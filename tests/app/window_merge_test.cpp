@@ -74,47 +74,50 @@ void WindowMergeTest::suggestionFollowsTheNameTextUntilTheFilenameIsEdited() {
     auto settings = ini_settings(temp);
     Window window(settings.get());
     window.show();
-    QCOMPARE(window.filename->text(), today_suggestion("Merged"));
+    QCOMPARE(ui(window).filename->text(), today_suggestion("Merged"));
 
-    window.custom->clear();
-    QTest::keyClicks(window.custom, "Q3");
-    QCOMPARE(window.filename->text(), today_suggestion("Q3"));
-    QTest::keyClick(window.custom, Qt::Key_Backspace);
-    QCOMPARE(window.filename->text(), today_suggestion("Q"));
+    ui(window).custom->clear();
+    QTest::keyClicks(ui(window).custom, "Q3");
+    QCOMPARE(ui(window).filename->text(), today_suggestion("Q3"));
+    QTest::keyClick(ui(window).custom, Qt::Key_Backspace);
+    QCOMPARE(ui(window).filename->text(), today_suggestion("Q"));
 
     // A user edit wins over the suggestion, through timer ticks and name-text changes.
-    QTest::keyClicks(window.filename, "x");
-    QVERIFY(window.filename_edited);
-    const QString typed = window.filename->text();
-    QVERIFY(QMetaObject::invokeMethod(window.timer, "timeout", Qt::DirectConnection));
-    QTest::keyClicks(window.custom, "4");
-    QCOMPARE(window.filename->text(), typed);
+    QTest::keyClicks(ui(window).filename, "x");
+    const QString typed = ui(window).filename->text();
+    QVERIFY(QMetaObject::invokeMethod(ui(window).timer, "timeout", Qt::DirectConnection));
+    QTest::keyClicks(ui(window).custom, "4");
+    QCOMPARE(ui(window).filename->text(), typed);
     QCOMPARE(settings->value("custom").toString(), QString("Q4"));
 
     // Emptied by hand still counts as edited.
-    window.filename->selectAll();
-    QTest::keyClick(window.filename, Qt::Key_Delete);
-    QVERIFY(QMetaObject::invokeMethod(window.timer, "timeout", Qt::DirectConnection));
-    QCOMPARE(window.filename->text(), QString());
+    ui(window).filename->selectAll();
+    QTest::keyClick(ui(window).filename, Qt::Key_Delete);
+    QVERIFY(QMetaObject::invokeMethod(ui(window).timer, "timeout", Qt::DirectConnection));
+    QCOMPARE(ui(window).filename->text(), QString());
 
-    QTest::mouseClick(window.reset_name, Qt::LeftButton);
-    QVERIFY(!window.filename_edited);
-    QCOMPARE(window.filename->text(), today_suggestion("Q4"));
+    // The default name follows the custom text again after a reset.
+    QTest::mouseClick(ui(window).reset_name, Qt::LeftButton);
+    QCOMPARE(ui(window).filename->text(), today_suggestion("Q4"));
+    QTest::keyClicks(ui(window).custom, "5");
+    QCOMPARE(ui(window).filename->text(), today_suggestion("Q45"));
+    QTest::keyClick(ui(window).custom, Qt::Key_Backspace);
+    QCOMPARE(ui(window).filename->text(), today_suggestion("Q4"));
 
     // A tick that brings the same suggestion leaves the user's selection and cursor alone:
     // typing then replaces the selected name instead of adding to it.
-    window.filename->setFocus();
-    window.filename->setSelection(2, 4);
-    QVERIFY(QMetaObject::invokeMethod(window.timer, "timeout", Qt::DirectConnection));
-    QCOMPARE(window.filename->selectionStart(), 2);
-    QCOMPARE(window.filename->selectedText(), today_suggestion("Q4").mid(2, 4));
-    window.filename->selectAll();
-    QVERIFY(QMetaObject::invokeMethod(window.timer, "timeout", Qt::DirectConnection));
-    QTest::keyClicks(window.filename, "mine.pdf");
-    QCOMPARE(window.filename->text(), QString("mine.pdf"));
-    QTest::mouseClick(window.reset_name, Qt::LeftButton);
-    QCOMPARE(window.timer->interval(), 30000);
-    QVERIFY(window.timer->isActive());
+    ui(window).filename->setFocus();
+    ui(window).filename->setSelection(2, 4);
+    QVERIFY(QMetaObject::invokeMethod(ui(window).timer, "timeout", Qt::DirectConnection));
+    QCOMPARE(ui(window).filename->selectionStart(), 2);
+    QCOMPARE(ui(window).filename->selectedText(), today_suggestion("Q4").mid(2, 4));
+    ui(window).filename->selectAll();
+    QVERIFY(QMetaObject::invokeMethod(ui(window).timer, "timeout", Qt::DirectConnection));
+    QTest::keyClicks(ui(window).filename, "mine.pdf");
+    QCOMPARE(ui(window).filename->text(), QString("mine.pdf"));
+    QTest::mouseClick(ui(window).reset_name, Qt::LeftButton);
+    QCOMPARE(ui(window).timer->interval(), 30000);
+    QVERIFY(ui(window).timer->isActive());
 }
 
 void WindowMergeTest::preferencesAreStoredOnEveryChangeAndReadBack() {
@@ -124,20 +127,22 @@ void WindowMergeTest::preferencesAreStoredOnEveryChangeAndReadBack() {
         QSettings settings(ini, QSettings::IniFormat);
         Window window(&settings);
         window.show();
-        QTest::keyClicks(window.custom, "!");
+        QTest::keyClicks(ui(window).custom, "!");
         // Written and synced at once: another reader of the file sees both keys.
         QSettings reader(ini, QSettings::IniFormat);
         QCOMPARE(reader.value("custom").toString(), QString("Merged!"));
-        QCOMPARE(reader.value("folder").toString(), window.folder->text());
-        window.folder->setText(qpath(temp.path()));
+        QCOMPARE(reader.value("folder").toString(), ui(window).folder->text());
+        ui(window).folder->setText(qpath(temp.path()));
         window.save_preferences();
     }
     QSettings settings(ini, QSettings::IniFormat);
     Window again(&settings);
-    QCOMPARE(again.custom->text(), QString("Merged!"));
-    QCOMPARE(again.folder->text(), qpath(temp.path()));
-    QCOMPARE(again.filename->text(), today_suggestion("Merged!"));
-    QVERIFY(!again.filename_edited);
+    QCOMPARE(ui(again).custom->text(), QString("Merged!"));
+    QCOMPARE(ui(again).folder->text(), qpath(temp.path()));
+    QCOMPARE(ui(again).filename->text(), today_suggestion("Merged!"));
+    // A name read back is a suggestion, not an edit: it follows the custom text.
+    QTest::keyClicks(ui(again).custom, "2");
+    QCOMPARE(ui(again).filename->text(), today_suggestion("Merged!2"));
 }
 
 void WindowMergeTest::freeDestinationNeverNamesAnExistingEntry() {
@@ -170,31 +175,31 @@ void WindowMergeTest::mergesEndToEndAndOpensTheCompletionDialog() {
     window.add_paths({make_pdf(temp, "a.pdf", "A", 2), make_pdf(temp, "b.pdf", "B", 1)});
     QVERIFY(wait_idle(window));
 
-    window.filename->setFocus();
-    window.filename->selectAll();
-    QTest::keyClicks(window.filename, "a & c");
-    QTest::mouseClick(window.merge, Qt::LeftButton);
-    QVERIFY(!window.worker.isNull());
-    QCOMPARE(window.worker->destination, qpath(temp.file("<i>out")) + "/a & c.pdf");
-    QCOMPARE(window.status->text(), QString("Merging your PDFs\u2026"));
-    QCOMPARE(window.progress->maximum(), 100);
-    QCOMPARE(window.merge->text(), QString("WORKING\u2026"));
+    ui(window).filename->setFocus();
+    ui(window).filename->selectAll();
+    QTest::keyClicks(ui(window).filename, "a & c");
+    QTest::mouseClick(ui(window).merge, Qt::LeftButton);
+    QVERIFY(window.current_run() != nullptr);
+    QCOMPARE(window.current_run()->destination, qpath(temp.file("<i>out")) + "/a & c.pdf");
+    QCOMPARE(ui(window).status->text(), QString("Merging your PDFs\u2026"));
+    QCOMPARE(ui(window).progress->maximum(), 100);
+    QCOMPARE(ui(window).merge->text(), QString("WORKING\u2026"));
 
     // Record what the window looks like as each signal arrives; these connections are made
     // after the window's own, so they see the state its handlers left.
     QList<int> progress;
     QStringList events;
-    connect(window.worker, &Worker::progress, &window, [&](int p) { progress.append(p); });
-    connect(window.worker, &Worker::done, &window, [&] {
-        events.append(QString("done busy=%1 status=%2 pending=%3")
-                          .arg(!window.worker.isNull())
-                          .arg(window.status->text())
-                          .arg(window.pending_success.has_value()));
+    connect(window.current_run(), &Worker::progress, &window, [&](int p) { progress.append(p); });
+    connect(window.current_run(), &Worker::done, &window, [&] {
+        events.append(QString("done busy=%1 status=%2 dialog=%3")
+                          .arg(window.current_run() != nullptr)
+                          .arg(ui(window).status->text())
+                          .arg(success_dialog(window) != nullptr));
     });
-    connect(window.worker, &QThread::finished, &window, [&] {
+    connect(window.current_run(), &QThread::finished, &window, [&] {
         events.append(QString("finished busy=%1 dialog=%2")
-                          .arg(!window.worker.isNull())
-                          .arg(!window.success_dialog.isNull()));
+                          .arg(window.current_run() != nullptr)
+                          .arg(success_dialog(window) != nullptr));
     });
     QVERIFY(wait_idle(window));
     // Between 90 and 100 the bar moves on while the output is written.
@@ -202,20 +207,20 @@ void WindowMergeTest::mergesEndToEndAndOpensTheCompletionDialog() {
     QCOMPARE(progress.mid(0, 2), QList<int>({45, 90}));
     QCOMPARE(progress.back(), 100);
     QVERIFY(std::is_sorted(progress.begin(), progress.end()) && progress[2] > 90);
-    QCOMPARE(events, QStringList({"done busy=1 status=Merged PDF saved successfully. pending=1",
+    QCOMPARE(events, QStringList({"done busy=1 status=Merged PDF saved successfully. dialog=0",
                                   "finished busy=0 dialog=1"}));
     const QString written =
         QString::fromStdString(fs::canonical(temp.file("<i>out/a & c.pdf")).string());
-    QVERIFY(window.status->toolTip().contains("&lt;i&gt;out"));
+    QVERIFY(ui(window).status->toolTip().contains("&lt;i&gt;out"));
     QCOMPARE(fixtures::page_texts(written.toStdString()),
              std::vector<std::string>({"A-1", "A-2", "B-1"}));
 
-    SuccessDialog* dialog = window.success_dialog;
+    SuccessDialog* dialog = success_dialog(window);
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QString("Merge complete"));
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-    QVERIFY(window.merge->isEnabled());
-    QVERIFY(window.progress->isHidden());
+    QVERIFY(ui(window).merge->isEnabled());
+    QVERIFY(ui(window).progress->isHidden());
     const QStringList texts = label_texts(dialog);
     QVERIFY(texts.contains("Files successfully merged"));
     QVERIFY(texts.contains("2 PDFs combined into one file."));
@@ -235,22 +240,22 @@ void WindowMergeTest::mergesEndToEndAndOpensTheCompletionDialog() {
     QVERIFY(!dialog->isVisible());
 
     // The same list again takes the next free name.
-    QTest::mouseClick(window.merge, Qt::LeftButton);
+    QTest::mouseClick(ui(window).merge, Qt::LeftButton);
     QVERIFY(wait_idle(window));
     QVERIFY(fs::exists(temp.file("<i>out/a & c (2).pdf")));
-    QVERIFY(window.success_dialog && window.success_dialog != dialog);
-    QVERIFY(label_texts(window.success_dialog).contains("a & c (2).pdf"));
+    QVERIFY(success_dialog(window) && success_dialog(window) != dialog);
+    QVERIFY(label_texts(success_dialog(window)).contains("a & c (2).pdf"));
 
     // Without a desktop handler the dialog says where the file is and stays open.
-    QTest::mouseClick(window.success_dialog->file_button, Qt::LeftButton);
+    QTest::mouseClick(success_dialog(window)->file_button, Qt::LeftButton);
     QTRY_VERIFY(!driver.seen.isEmpty());
     QCOMPARE(driver.seen.last().title, QString("Could not open"));
     QCOMPARE(driver.seen.last().text,
              "Please open this location in File Explorer:\n" +
                  QString::fromStdString(fs::canonical(temp.file("<i>out/a & c (2).pdf")).string()));
-    QVERIFY(window.success_dialog->isVisible());
-    QTest::mouseClick(window.success_dialog->done_button, Qt::LeftButton);
-    QVERIFY(!window.success_dialog->isVisible());
+    QVERIFY(success_dialog(window)->isVisible());
+    QTest::mouseClick(success_dialog(window)->done_button, Qt::LeftButton);
+    QVERIFY(!success_dialog(window)->isVisible());
 }
 
 void WindowMergeTest::refusesAMissingFolderAndABadFilename() {
@@ -265,31 +270,31 @@ void WindowMergeTest::refusesAMissingFolderAndABadFilename() {
     ModalDriver driver;
     window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf")});
     QVERIFY(wait_idle(window));
-    window.status->setText("kept");
-    window.filename->setText("stale"); // not a user edit: a fresh suggestion would replace it
+    ui(window).status->setText("kept");
+    ui(window).filename->setText("stale"); // not a user edit: a fresh suggestion would replace it
 
     window.start_merge();
     QCOMPARE(driver.seen.size(), 1);
     QCOMPARE(driver.seen[0].title, QString("Choose a save folder"));
     QCOMPARE(driver.seen[0].text,
              QString("Your saved folder is unavailable. Please choose an existing folder."));
-    QCOMPARE(window.filename->text(), QString("stale"));
-    QCOMPARE(window.status->text(), QString("kept"));
-    QVERIFY(window.worker.isNull());
+    QCOMPARE(ui(window).filename->text(), QString("stale"));
+    QCOMPARE(ui(window).status->text(), QString("kept"));
+    QVERIFY(window.current_run() == nullptr);
     QSettings reader(qpath(temp.file("settings.ini")), QSettings::IniFormat);
     QCOMPARE(reader.allKeys(), QStringList({"folder"}));
 
-    window.folder->setText(qpath(temp.path()));
-    window.filename->selectAll();
-    QTest::keyClick(window.filename, Qt::Key_Delete);
-    window.merge->setFocus();
+    ui(window).folder->setText(qpath(temp.path()));
+    ui(window).filename->selectAll();
+    QTest::keyClick(ui(window).filename, Qt::Key_Delete);
+    ui(window).merge->setFocus();
     window.start_merge();
     QCOMPARE(driver.seen.size(), 2);
     QCOMPARE(driver.seen[1].title, QString("Check the filename"));
     QCOMPARE(driver.seen[1].text, QString(tandrel::BAD_CHARACTERS_MESSAGE));
-    QTRY_COMPARE(window.focusWidget(), window.filename);
-    QVERIFY(window.worker.isNull());
-    QCOMPARE(window.status->text(), QString("kept"));
+    QTRY_COMPARE(window.focusWidget(), ui(window).filename);
+    QVERIFY(window.current_run() == nullptr);
+    QCOMPARE(ui(window).status->text(), QString("kept"));
 }
 
 void WindowMergeTest::aFailedMergeKeepsTheEarlierSuccessInTheTooltip() {
@@ -304,9 +309,10 @@ void WindowMergeTest::aFailedMergeKeepsTheEarlierSuccessInTheTooltip() {
     QVERIFY(wait_idle(window));
     window.start_merge();
     QVERIFY(wait_idle(window));
-    const QString success_tooltip = window.status->toolTip();
+    const QString success_tooltip = ui(window).status->toolTip();
     QVERIFY(success_tooltip.endsWith(".pdf"));
-    window.success_dialog->reject();
+    SuccessDialog* earlier = success_dialog(window);
+    earlier->reject();
 
     fixtures::write_bytes(b.toStdString(), "no longer a pdf");
     window.start_merge();
@@ -314,11 +320,11 @@ void WindowMergeTest::aFailedMergeKeepsTheEarlierSuccessInTheTooltip() {
     QTRY_VERIFY(!driver.seen.isEmpty());
     QCOMPARE(driver.seen.last().title, QString("Tandrel"));
     QVERIFY(driver.seen.last().text.startsWith("b.pdf: "));
-    QCOMPARE(window.status->text(),
+    QCOMPARE(ui(window).status->text(),
              QString("Could not complete the operation. Your original PDFs are unchanged."));
-    QCOMPARE(window.status->toolTip(), success_tooltip);
-    QVERIFY(!window.pending_success.has_value());
-    QVERIFY(window.merge->isEnabled());
+    QCOMPARE(ui(window).status->toolTip(), success_tooltip);
+    QCOMPARE(success_dialog(window), earlier); // no completion dialog for the failed run
+    QVERIFY(ui(window).merge->isEnabled());
 }
 
 void WindowMergeTest::aPickedNameTakenBeforeTheCommitMovesOnATypedOneFails() {
@@ -346,18 +352,18 @@ void WindowMergeTest::aPickedNameTakenBeforeTheCommitMovesOnATypedOneFails() {
     };
     for (const auto& c : cases) {
         if (c.typed) {
-            window.filename->setFocus();
-            window.filename->selectAll();
-            QTest::keyClicks(window.filename, c.typed);
+            ui(window).filename->setFocus();
+            ui(window).filename->selectAll();
+            QTest::keyClicks(ui(window).filename, c.typed);
         }
         window.start_merge();
-        QVERIFY(!window.worker.isNull());
+        QVERIFY(window.current_run() != nullptr);
         if (c.destination_name)
-            QCOMPARE(QFileInfo(window.worker->destination).fileName(), c.destination_name);
-        QCOMPARE(window.worker->take_next_free_name, c.may_move_on);
+            QCOMPARE(QFileInfo(window.current_run()->destination).fileName(), c.destination_name);
+        QCOMPARE(window.current_run()->take_next_free_name, c.may_move_on);
         QVERIFY(wait_idle(window));
-        QVERIFY(!window.success_dialog.isNull());
-        window.success_dialog->reject();
+        QVERIFY(success_dialog(window) != nullptr);
+        success_dialog(window)->reject();
     }
 
     // The merge run itself: a taken name gives way to the next free one and done reports the
@@ -390,18 +396,17 @@ void WindowMergeTest::writesThroughALinkThatPointsNowhere() {
     ModalDriver driver;
     window.add_paths({make_pdf(temp, "a.pdf", "A"), make_pdf(temp, "b.pdf", "B")});
     QVERIFY(wait_idle(window));
-    window.filename->setText("merged.pdf");
-    window.filename_edited = true;
+    type_filename(window, "merged.pdf");
 
     // The name is free (the link leads nowhere), so the merge writes the link's target.
     window.start_merge();
-    QCOMPARE(window.worker->destination, qpath(temp.file("out/merged.pdf")));
+    QCOMPARE(window.current_run()->destination, qpath(temp.file("out/merged.pdf")));
     QVERIFY(wait_idle(window));
     QVERIFY(driver.seen.isEmpty());
     QCOMPARE(fixtures::page_texts(temp.file("out/target.pdf")),
              std::vector<std::string>({"A-1", "B-1"}));
     QVERIFY(fs::is_symlink(temp.file("out/merged.pdf")));
-    QVERIFY(label_texts(window.success_dialog).contains("target.pdf"));
+    QVERIFY(label_texts(success_dialog(window)).contains("target.pdf"));
 }
 
 void WindowMergeTest::refusesANameTooLongForTheFileSystem() {
@@ -414,16 +419,15 @@ void WindowMergeTest::refusesANameTooLongForTheFileSystem() {
     window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf")});
     QVERIFY(wait_idle(window));
     // 150 Japanese characters: 450 bytes of UTF-8, where Linux takes 255 in a name.
-    window.filename->setText(QString(150, QChar(0x3042)));
-    window.filename_edited = true;
+    type_filename(window, QString(150, QChar(0x3042)));
     window.start_merge();
     QCOMPARE(driver.seen.size(), 1);
     QCOMPARE(driver.seen[0].title, QString("Check the filename"));
     QCOMPARE(driver.seen[0].text, QString(tandrel::FILE_SYSTEM_LENGTH_MESSAGE));
-    QVERIFY(window.worker.isNull());
+    QVERIFY(window.current_run() == nullptr);
 
     // A name of the same script that fits is merged.
-    window.filename->setText(QString(80, QChar(0x3042)));
+    ui(window).filename->setText(QString(80, QChar(0x3042)));
     window.start_merge();
     QVERIFY(wait_idle(window));
     QCOMPARE(driver.seen.size(), 1);
@@ -439,17 +443,17 @@ void WindowMergeTest::returnInTheFilenameMerges() {
     ModalDriver driver;
     window.add_paths({make_pdf(temp, "a.pdf", "A")});
     QVERIFY(wait_idle(window));
-    window.filename->setFocus();
-    window.filename->selectAll();
-    QTest::keyClicks(window.filename, "joined");
+    ui(window).filename->setFocus();
+    ui(window).filename->selectAll();
+    QTest::keyClicks(ui(window).filename, "joined");
     // With one file MERGE FILES is off, and so is Return.
-    QTest::keyClick(window.filename, Qt::Key_Return);
-    QVERIFY(window.worker.isNull());
+    QTest::keyClick(ui(window).filename, Qt::Key_Return);
+    QVERIFY(window.current_run() == nullptr);
 
     window.add_paths({make_pdf(temp, "b.pdf", "B")});
     QVERIFY(wait_idle(window));
-    QTest::keyClick(window.filename, Qt::Key_Return);
-    QVERIFY(!window.worker.isNull());
+    QTest::keyClick(ui(window).filename, Qt::Key_Return);
+    QVERIFY(window.current_run() != nullptr);
     QVERIFY(wait_idle(window));
     QCOMPARE(fixtures::page_texts(temp.file("joined.pdf")),
              std::vector<std::string>({"A-1", "B-1"}));
@@ -463,7 +467,7 @@ void WindowMergeTest::mergesTheChosenPagesDoubleSided() {
     window->show();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QVERIFY(!window->double_sided->isChecked());
+    QVERIFY(!ui(*window).double_sided->isChecked());
     window->add_paths({make_pdf(temp, "a.pdf", "A", 3), make_pdf(temp, "b.pdf", "B", 1),
                        make_pdf(temp, "c.pdf", "C", 2)});
     QVERIFY(wait_idle(*window));
@@ -481,9 +485,9 @@ void WindowMergeTest::mergesTheChosenPagesDoubleSided() {
         ask->accept();
         return true;
     };
-    window->files->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-    window->files->setFocus();
-    QTest::keyClick(window->files, Qt::Key_F2);
+    ui(*window).files->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    ui(*window).files->setFocus();
+    QTest::keyClick(ui(*window).files, Qt::Key_F2);
     QVERIFY(answers.isEmpty());
     QCOMPARE(prompts.size(), 2);
     QVERIFY(prompts[0].contains("a.pdf") && prompts[0].contains("it has 3"));
@@ -491,35 +495,36 @@ void WindowMergeTest::mergesTheChosenPagesDoubleSided() {
     QCOMPARE(driver.seen[1].title, QString("Check the pages"));
     QCOMPARE(driver.seen[1].text, QString("This file has 3 pages; there is no page 4."));
     // The card and the count line count the chosen pages.
-    QCOMPARE(window->files->item(0)->data(Qt::AccessibleTextRole).toString(),
+    QCOMPARE(ui(*window).files->item(0)->data(Qt::AccessibleTextRole).toString(),
              QString("1 of 3: a.pdf, pages 3\u20132 of 3"));
-    QCOMPARE(window->count_label->text(), QString("Your PDFs  \u00B7  3 files  \u00B7  5 pages"));
+    QCOMPARE(ui(*window).count_label->text(),
+             QString("Your PDFs  \u00B7  3 files  \u00B7  5 pages"));
 
     // Double-sided: a blank page after b.pdf's single page, none after the two chosen of
     // a.pdf, none after the last file. The option is remembered.
-    window->double_sided->click();
+    ui(*window).double_sided->click();
     QVERIFY(settings->value("double_sided").toBool());
-    window->filename->setText("pages.pdf");
-    window->filename_edited = true;
+    type_filename(*window, "pages.pdf");
     window->start_merge();
     QVERIFY(wait_idle(*window));
     QCOMPARE(fixtures::page_texts(temp.file("pages.pdf")),
              std::vector<std::string>({"A-3", "A-2", "B-1", "?", "C-1", "C-2"}));
-    if (window->success_dialog)
-        window->success_dialog->accept();
+    if (success_dialog(*window))
+        success_dialog(*window)->accept();
 
     // A page choice is undone like any other change of the list.
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    window->files->setFocus();
-    QTest::keyClick(window->files, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(window->files->item(0)->data(Qt::AccessibleTextRole).toString(),
+    ui(*window).files->setFocus();
+    QTest::keyClick(ui(*window).files, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ui(*window).files->item(0)->data(Qt::AccessibleTextRole).toString(),
              QString("1 of 3: a.pdf, 3 pages"));
-    QCOMPARE(window->count_label->text(), QString("Your PDFs  \u00B7  3 files  \u00B7  6 pages"));
+    QCOMPARE(ui(*window).count_label->text(),
+             QString("Your PDFs  \u00B7  3 files  \u00B7  6 pages"));
 
     window.reset();
     Window again(settings.get());
-    QVERIFY(again.double_sided->isChecked());
+    QVERIFY(ui(again).double_sided->isChecked());
 }
 
 QTEST_MAIN(WindowMergeTest)

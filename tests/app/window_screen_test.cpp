@@ -49,20 +49,20 @@ void WindowScreenTest::fitsTheAvailableScreenArea() {
     qInfo() << "screen" << screen << "scale" << qgetenv("QT_SCALE_FACTOR") << "window"
             << window.frameGeometry();
     QVERIFY(screen.contains(window.frameGeometry()));
-    QVERIFY(screen.contains(global_rect(window.merge)));
-    QVERIFY(window.merge->isVisible());
+    QVERIFY(screen.contains(global_rect(ui(window).merge)));
+    QVERIFY(ui(window).merge->isVisible());
     QVERIFY(window.rect().contains(
-        QRect(window.merge->mapTo(&window, QPoint(0, 0)), window.merge->size())));
+        QRect(ui(window).merge->mapTo(&window, QPoint(0, 0)), ui(window).merge->size())));
 
     // Where the cards cannot all be shown, the list has given up its height first, and what
     // is out of view comes into view when the keyboard reaches it.
     auto* scroller = window.findChild<QScrollArea*>();
     QVERIFY(scroller);
     if (scroller->verticalScrollBar()->maximum() > 0)
-        QCOMPARE(window.files->height(), window.files->minimumHeight());
+        QCOMPARE(ui(window).files->height(), ui(window).files->minimumHeight());
     const QRect view = global_rect(scroller->viewport());
-    for (QWidget* widget : std::initializer_list<QWidget*>{window.about, window.add,
-                                                           window.filename, window.reset_name}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui(window).about, ui(window).add, ui(window).filename, ui(window).reset_name}) {
         widget->setFocus(Qt::TabFocusReason);
         QVERIFY2(view.contains(global_rect(widget)), widget->metaObject()->className());
     }
@@ -86,13 +86,14 @@ void WindowScreenTest::showsWhatAMergeNeedsAtFirstView() {
         const QRect view = global_rect(scroller->viewport());
         qInfo() << "view" << view << "window" << window.frameGeometry();
         for (QWidget* widget : std::initializer_list<QWidget*>{
-                 window.folder, window.change, window.filename, window.reset_name, window.add})
+                 ui(window).folder, ui(window).change, ui(window).filename, ui(window).reset_name,
+                 ui(window).add})
             QVERIFY2(view.contains(global_rect(widget)),
                      qPrintable(widget->accessibleName() + widget->objectName() +
                                 QString(" %1").arg(smallest)));
-        QVERIFY(window.screen()->availableGeometry().contains(global_rect(window.merge)));
+        QVERIFY(window.screen()->availableGeometry().contains(global_rect(ui(window).merge)));
         // The list still shows a row or two.
-        QVERIFY(view.intersected(global_rect(window.files)).height() >= 92);
+        QVERIFY(view.intersected(global_rect(ui(window).files)).height() >= 92);
     }
 }
 
