@@ -167,6 +167,8 @@ TEST(MountedFaults, AFailedFlushFailsTheMergeWhicheverFlushIsTold) {
         // Only with flushes on the way is there a second one.
         {"large output, the second flush fails", large, 2, true},
         {"large output, no flush fails", large, 0, false},
+        // The flush asked for after the write is the first; the one before the commit ends it.
+        {"small output, the last flush fails", small, 2, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,5 +501,47 @@ TEST(MountedFaults, APlaceholderWhoseRenameFailsIsRemoved) {
     for (const auto& entry : std::filesystem::directory_iterator(disk))
         left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, Strings{"written"});
+#endif
+}
+
+// A write-back that fails only when the file is closed (network file systems report it there)
+// fails the merge; a temporary name that cannot be removed after the file got its own is said,
+// with the file kept.
+TEST(MountedFaults, ACloseOrRemovalThatFailsAfterTheWriteIsReported) {
+#ifndef FLAKY_FLUSH_FS_BINARY
+    GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
+#else
+    if (!can_mount_fuse())
+        GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
+    const struct {
+        const char* option;
+        bool saved;
+    } cases[] = {{"close_fails=1", false}, {"unlink_fails=1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const auto backing = temp.file(std::string("backing-") + c.option);
+        const auto disk = temp.file(std::string("disk-") + c.option);
+        Mount mount(disk, flaky_fs(backing, disk, c.option), unmount_fuse(disk));
+        ASSERT_TRUE(mount.mounted());
+        const auto message =
+            merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, disk + "/out.pdf");
+        if (!c.saved) {
+            EXPECT_EQ(message, "Could not save " + disk + "/out.pdf: Input/output error");
+            EXPECT_TRUE(std::filesystem::is_empty(disk)) << "no temporary file, no output";
+            continue;
+        }
+        EXPECT_EQ(message.rfind("The merged file was saved as " + disk +
+                                    "/out.pdf, but its "
+                                    "temporary copy .tandrel-",
+                                0),
+                  0u)
+            << message;
+        EXPECT_NE(message.find("could not be removed: Device or resource busy"), std::string::npos)
+            << message;
+        EXPECT_EQ(fixtures::page_texts(disk + "/out.pdf"), (Strings{"A-1", "B-1"}));
+    }
 #endif
 }

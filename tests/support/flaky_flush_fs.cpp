@@ -12,6 +12,9 @@
 //                    NAME of the folder to SIZE bytes.
 //   nolink=1         no hard links and no renames with flags, as on a FAT drive.
 //   slow_create=NAME:MS  creating the file NAME takes MS milliseconds after it exists.
+//   close_fails=1    closing a file opened for writing fails with EIO, as a network file
+//                    system reports a write-back that failed at close.
+//   unlink_fails=1   no name can be removed (EBUSY).
 // Reads go past the kernel's page cache (direct I/O), so a program's read gets exactly what
 // the functions below answer. Returns once mounted (the file system runs on in the
 // background); `fusermount3 -u MOUNTPOINT` ends it.
@@ -45,6 +48,8 @@ off_t shrink_size = 0;
 bool no_links = false;
 std::string slow_name;
 long slow_ms = 0;
+bool close_fails = false;
+bool unlink_fails = false;
 
 // FUSE paths start with "/"; they are looked up below the mirrored folder.
 const char* relative(const char* path) {
@@ -83,6 +88,10 @@ bool read_options(int count, char* options[]) {
             shrink_size = static_cast<off_t>(std::stoll(value.substr(last + 1)));
         } else if (key == "nolink") {
             no_links = value == "1";
+        } else if (key == "close_fails") {
+            close_fails = value == "1";
+        } else if (key == "unlink_fails") {
+            unlink_fails = value == "1";
         } else if (key == "slow_create") {
             const auto colon = value.rfind(':');
             if (colon == std::string::npos)
@@ -184,6 +193,15 @@ int fs_fsync(const char* path, int datasync, struct fuse_file_info* fi) {
     return result(datasync ? fdatasync(descriptor(fi)) : fsync(descriptor(fi)));
 }
 
+// Called at each close of a descriptor; what it answers is what close() returns.
+int fs_flush(const char* path, struct fuse_file_info* fi) {
+    (void)path;
+    // The flags FUSE passes here are not the open's; the mirrored descriptor has them.
+    if (close_fails && (fcntl(descriptor(fi), F_GETFL) & O_ACCMODE) != O_RDONLY)
+        return -EIO;
+    return 0;
+}
+
 int fs_release(const char* path, struct fuse_file_info* fi) {
     (void)path;
     close(descriptor(fi));
@@ -191,6 +209,8 @@ int fs_release(const char* path, struct fuse_file_info* fi) {
 }
 
 int fs_unlink(const char* path) {
+    if (unlink_fails)
+        return -EBUSY;
     return result(unlinkat(folder_fd, relative(path), 0));
 }
 
@@ -261,6 +281,7 @@ fuse_operations operations() {
     ops.open = fs_open;
     ops.read = fs_read;
     ops.write = fs_write;
+    ops.flush = fs_flush;
     ops.release = fs_release;
     ops.fsync = fs_fsync;
     ops.readdir = fs_readdir;
