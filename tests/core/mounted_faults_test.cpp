@@ -545,3 +545,28 @@ TEST(MountedFaults, ACloseOrRemovalThatFailsAfterTheWriteIsReported) {
     }
 #endif
 }
+
+// Where the final name is reserved by an empty file of ours (a drive without links), a name
+// another program takes just before the reservation is never opened or renamed over.
+TEST(MountedFaults, ANameTakenJustBeforeItIsReservedIsLeftToItsOwner) {
+#ifndef FLAKY_FLUSH_FS_BINARY
+    GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
+#else
+    if (!can_mount_fuse())
+        GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
+    const auto backing = temp.file("backing");
+    const auto disk = temp.file("disk");
+    Mount mount(disk, flaky_fs(backing, disk, "nolink=1 taken_on_rename=1"), unmount_fuse(disk));
+    ASSERT_TRUE(mount.mounted());
+    const auto message = merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, disk + "/out.pdf");
+    EXPECT_EQ(message, "Could not save " + disk + "/out.pdf: File exists");
+    EXPECT_EQ(fixtures::read_bytes(disk + "/out.pdf"), "taken");
+    Strings left;
+    for (const auto& entry : std::filesystem::directory_iterator(disk))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, Strings{"out.pdf"}) << "no temporary file left";
+#endif
+}

@@ -15,6 +15,8 @@
 //   close_fails=1    closing a file opened for writing fails with EIO, as a network file
 //                    system reports a write-back that failed at close.
 //   unlink_fails=1   no name can be removed (EBUSY).
+//   taken_on_rename=1  with nolink=1: when a rename with flags is refused, another program
+//                    takes its target name that moment (a file holding "taken").
 // Reads go past the kernel's page cache (direct I/O), so a program's read gets exactly what
 // the functions below answer. Returns once mounted (the file system runs on in the
 // background); `fusermount3 -u MOUNTPOINT` ends it.
@@ -50,6 +52,7 @@ std::string slow_name;
 long slow_ms = 0;
 bool close_fails = false;
 bool unlink_fails = false;
+bool taken_on_rename = false;
 
 // FUSE paths start with "/"; they are looked up below the mirrored folder.
 const char* relative(const char* path) {
@@ -90,6 +93,8 @@ bool read_options(int count, char* options[]) {
             no_links = value == "1";
         } else if (key == "close_fails") {
             close_fails = value == "1";
+        } else if (key == "taken_on_rename") {
+            taken_on_rename = value == "1";
         } else if (key == "unlink_fails") {
             unlink_fails = value == "1";
         } else if (key == "slow_create") {
@@ -221,8 +226,18 @@ int fs_link(const char* from, const char* to) {
 }
 
 int fs_rename(const char* from, const char* to, unsigned int flags) {
-    if (no_links && flags != 0)
+    if (no_links && flags != 0) {
+        if (taken_on_rename) {
+            const int fd = openat(folder_fd, relative(to), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd >= 0) {
+                const bool written = write(fd, "taken", 5) == 5;
+                close(fd);
+                if (!written)
+                    return -EIO;
+            }
+        }
         return -EINVAL;
+    }
     return result(renameat2(folder_fd, relative(from), folder_fd, relative(to), flags));
 }
 
