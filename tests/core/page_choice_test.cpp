@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 using namespace tandrel;
 using Strings = std::vector<std::string>;
@@ -25,6 +28,43 @@ std::string refusal(const std::string& text, std::size_t pages) {
         return error.what();
     }
     return "accepted";
+}
+
+// Gives every page of the file at `path` the media box `box`.
+void resize_pages(const std::string& path, const std::string& box) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    for (auto page : pdf.getAllPages())
+        page.replaceKey("/MediaBox", QPDFObjectHandle::parse(box));
+    const std::string resized = path + ".resized";
+    QPDFWriter writer(pdf, resized.c_str());
+    writer.write();
+    std::filesystem::rename(resized, path);
+}
+
+// Link destinations given as arrays whose first item is no page of the file: what is left
+// of a link to a page the merge left out, unless it was made to lead nowhere.
+int links_to_missing_pages(const std::string& path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    std::set<QPDFObjGen> pages;
+    for (auto& page : pdf.getAllPages())
+        pages.insert(page.getObjGen());
+    int missing = 0;
+    for (auto page : pdf.getAllPages()) {
+        auto annots = page.getKey("/Annots");
+        if (!annots.isArray())
+            continue;
+        for (auto annot : annots.aitems()) {
+            for (auto destination : {annot.getKey("/Dest"), annot.getKey("/A").getKey("/D")}) {
+                if (destination.isArray() && destination.getArrayNItems() > 0 &&
+                    !destination.getArrayItem(0).isInteger() &&
+                    !pages.count(destination.getArrayItem(0).getObjGen()))
+                    ++missing;
+            }
+        }
+    }
+    return missing;
 }
 
 bool contains(const Strings& lines, const std::string& line) {
@@ -99,10 +139,17 @@ TEST(PageChoice, TheMergeTakesTheChosenPagesAndDropsWhatLedToOthers) {
         EXPECT_NE(link, "0->3");
     }
     EXPECT_TRUE(contains(links, "0->none")) << testing::PrintToString(links);
+    EXPECT_EQ(links_to_missing_pages(out), 0);
     // The field of the page left out is gone with its page.
     const auto fields = fixtures::field_values(out);
     EXPECT_EQ(fields.count("document_2.third"), 1u) << testing::PrintToString(fields);
     EXPECT_EQ(fields.count("document_2.first"), 0u) << testing::PrintToString(fields);
+
+    // Every page, in another order, is a choice too.
+    const auto reversed = temp.file("reversed.pdf");
+    options.page_choices = {"z-1", "2"};
+    merge_pdfs({form, outlined}, reversed, {}, options);
+    EXPECT_EQ(fixtures::page_texts(reversed), (Strings{"F-3", "F-2", "F-1", "A-2"}));
 }
 
 TEST(PageChoice, DoubleSidedStartsEverySourceOnAnOddPage) {
@@ -112,6 +159,7 @@ TEST(PageChoice, DoubleSidedStartsEverySourceOnAnOddPage) {
         sources.push_back(temp.file(std::string(label) + ".pdf"));
         fixtures::write_pdf(sources.back(), {.label = label, .pages = pages});
     }
+    resize_pages(sources.front(), "[0 0 595 842]"); // A4, where the others are Letter
     MergeOptions options;
     options.double_sided = true;
     // C's choice leaves it 2 pages: no blank after it. D is last: none after it either.
@@ -124,7 +172,7 @@ TEST(PageChoice, DoubleSidedStartsEverySourceOnAnOddPage) {
     QPDF written;
     written.processFile(out.c_str());
     auto pages = written.getAllPages();
-    EXPECT_EQ(pages.at(1).getKey("/MediaBox").unparse(), pages.at(0).getKey("/MediaBox").unparse());
+    EXPECT_EQ(pages.at(1).getKey("/MediaBox").unparse(), "[ 0 0 595 842 ]");
 }
 
 TEST(PageChoice, ChosenPagesKeepTheirLabels) {
