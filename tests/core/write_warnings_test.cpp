@@ -2,6 +2,13 @@
 // decoding failure that qpdf itself answered by copying that stream unchanged.
 #include "core/pdf/write_warnings.h"
 
+#include "merge_outcome.h"
+#include "odd_pdfs.h"
+#include "pdf_fixtures.h"
+#include "temp_folder.h"
+
+#include <qpdf/QPDF.hh>
+
 #include <gtest/gtest.h>
 
 using namespace tandrel;
@@ -9,6 +16,7 @@ using namespace tandrel;
 namespace {
 
 const char* const COPIED_RAW = "stream will be re-processed without filtering to avoid data loss";
+const char* const FLATE_CUT_SHORT = "input stream is complete but output may still be valid";
 
 QPDFExc warning(const std::string& file, const std::string& detail) {
     return QPDFExc(qpdf_e_damaged_pdf, file, "object 5 0", 100, detail);
@@ -35,6 +43,11 @@ TEST(WriteWarnings, OnlyADecodingFailureCopiedRawFromTheSameFileIsForgiven) {
          {warning("a.pdf", "bad LZW data"), warning("a.pdf", COPIED_RAW),
           warning("a.pdf", "read error")},
          2},
+        {"the Flate layer of a failure copied raw",
+         {warning("a.pdf", "character out of range during base 85 decode"),
+          warning("a.pdf", COPIED_RAW), warning("empty PDF", FLATE_CUT_SHORT)},
+         -1},
+        {"Flate data cut short, not copied raw", {warning("empty PDF", FLATE_CUT_SHORT)}, 0},
         {"a notice does not reach back two warnings",
          {warning("a.pdf", "read error"), warning("a.pdf", "bad LZW data"),
           warning("a.pdf", COPIED_RAW)},
@@ -48,4 +61,25 @@ TEST(WriteWarnings, OnlyADecodingFailureCopiedRawFromTheSameFileIsForgiven) {
         else
             EXPECT_EQ(found, &c.warnings[static_cast<std::size_t>(c.unrecovered)]);
     }
+}
+
+// A stream whose ASCII85 layer breaks off: qpdf decodes it while writing, fails, and copies it
+// unchanged. The Flate layer under it, left with half its data, adds a notice of its own that
+// belongs to the abandoned attempt. The merge keeps the stream exactly as the source has it.
+TEST(WriteWarnings, AStreamCopiedRawAfterItsLayersBrokeOffIsMergedUnchanged) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("plain.pdf"), {.label = "P"});
+    const std::string raw = fixtures::write_broken_ascii85_over_flate_pdf(temp.file("broken.pdf"));
+    ASSERT_EQ(merge_error({temp.file("plain.pdf"), temp.file("broken.pdf")}, temp.file("out.pdf")),
+              "");
+    QPDF merged;
+    merged.setSuppressWarnings(true);
+    merged.processFile(temp.file("out.pdf").c_str());
+    auto page = merged.getAllPages().at(1);
+    auto contents = page.getKey("/Contents");
+    ASSERT_TRUE(contents.isStream());
+    EXPECT_EQ(contents.getDict().getKey("/Filter").unparse(), "[ /ASCII85Decode /FlateDecode ]");
+    const auto bytes = contents.getRawStreamData();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize()),
+              raw);
 }

@@ -1,5 +1,6 @@
 #include "odd_pdfs.h"
 
+#include "image_pdfs.h"
 #include "pdf_fixtures.h"
 
 #include <qpdf/Pl_Buffer.hh>
@@ -254,6 +255,41 @@ void write_odd_form_pdf(const std::string& path, OddForm shape) {
     write_bytes(path, hand_written(objects));
 }
 
+std::string write_broken_ascii85_over_flate_pdf(const std::string& path) {
+    // `data` in ASCII85, without the closing "~>".
+    const auto ascii85 = [](const std::string& data) {
+        std::string out;
+        for (std::size_t at = 0; at < data.size(); at += 4) {
+            const std::size_t length = std::min<std::size_t>(4, data.size() - at);
+            unsigned long group = 0;
+            for (std::size_t i = 0; i < 4; ++i)
+                group = group << 8 | (i < length ? static_cast<unsigned char>(data[at + i]) : 0u);
+            char digits[5];
+            for (int i = 4; i >= 0; --i) {
+                digits[i] = static_cast<char>('!' + group % 85);
+                group /= 85;
+            }
+            out.append(digits, length + 1);
+        }
+        return out;
+    };
+    std::string ops;
+    for (int line = 0; line < 40; ++line)
+        ops += "BT /F1 12 Tf 72 " + std::to_string(700 - 15 * line) + " Td (line " +
+               std::to_string(line) + ") Tj ET\n";
+    std::string encoded = ascii85(deflated(ops));
+    // Half the data, then a character beyond "u" in the middle of a group.
+    encoded = encoded.substr(0, encoded.size() / 2 / 5 * 5 + 2) + "{" + "~>";
+    write_bytes(path, hand_written({"<< /Type /Catalog /Pages 2 0 R >>",
+                                    "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
+                                    "/Contents 4 0 R >>",
+                                    "<< /Length " + std::to_string(encoded.size()) +
+                                        " /Filter [/ASCII85Decode /FlateDecode] >>\nstream\n" +
+                                        encoded + "\nendstream"}));
+    return encoded;
+}
+
 std::vector<OddPdf> odd_pdfs() {
     std::vector<OddPdf> cases;
     cases.push_back({"truncated",
@@ -374,6 +410,9 @@ std::vector<OddPdf> odd_pdfs() {
                                           "\xff\xfe\xfd\xfc this is not lzw\nendstream"}));
          },
          true, 1});
+    cases.push_back({"ASCII85 over Flate data broken mid-way",
+                     [](const std::string& p) { write_broken_ascii85_over_flate_pdf(p); }, true,
+                     1});
     cases.push_back(
         {"bookmark and link refer to the page tree node",
          [](const std::string& p) {

@@ -31,6 +31,11 @@ enum class ChainFrom { LinkAction, OutlineAction, AdditionalAction };
 // the last action's /Next leads back to the first.
 void write_action_chain_pdf(const std::string& path, int actions, ChainFrom from, bool loop);
 
+// A one-page document whose content stream is Flate data under ASCII85 that breaks off in the
+// middle of a group with a character ASCII85 has not got, as fuzzed files have them. Returns
+// the stream's bytes as the file holds them.
+std::string write_broken_ascii85_over_flate_pdf(const std::string& path);
+
 // A one-page document whose page refers to a chain of `depth` arrays, each an indirect object
 // holding a reference to the next: what copies object graphs by recursion trips over.
 void write_deeply_nested_pdf(const std::string& path, int depth);
