@@ -9,6 +9,7 @@
 #include "core/pdf/destinations.h"
 #include "core/pdf/document_parts.h"
 #include "core/pdf/form_rename.h"
+#include "core/pdf/nesting.h"
 #include "core/pdf/outline_merge.h"
 #include "core/pdf/page_choice.h"
 #include "core/pdf/pdf_open.h"
@@ -143,6 +144,8 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
         OpenedSource source{path, std::make_shared<SourceFile>(path)};
         try {
             auto pdf = read_pdf(source.input);
+            // Before anything below walks the file by recursion or climbs its form.
+            refuse_deep_nesting(*pdf);
             source.encrypted = pdf->isEncrypted();
             PDFVersion source_version = pdf_version_of(*pdf);
             if (version < source_version)

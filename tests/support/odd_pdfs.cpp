@@ -497,12 +497,15 @@ std::vector<OddPdf> odd_pdfs() {
     return cases;
 }
 
-void write_deeply_nested_pdf(const std::string& path, int depth) {
+void write_deeply_nested_pdf(const std::string& path, int depth, int arrays_per_object) {
     std::vector<std::string> objects = {
         "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Nested 4 0 R >>"};
+    const std::string open(static_cast<std::size_t>(arrays_per_object), '['),
+        close(static_cast<std::size_t>(arrays_per_object), ']');
     for (int level = 0; level < depth; ++level)
-        objects.push_back(level + 1 < depth ? "[" + std::to_string(5 + level) + " 0 R]" : "[0]");
+        objects.push_back(open + (level + 1 < depth ? std::to_string(5 + level) + " 0 R" : "0") +
+                          close);
     write_bytes(path, hand_written(objects));
 }
 
@@ -526,6 +529,38 @@ void write_deep_field_pdf(const std::string& path, int depth, bool loop) {
         else
             field += " /FT /Tx /Type /Annot /Subtype /Widget /Rect [0 0 9 9] /P 3 0 R" +
                      (loop ? " /Kids [" + ref(first_field) + "]" : std::string());
+        objects.push_back(field + " >>");
+    }
+    write_bytes(path, hand_written(objects));
+}
+
+void write_deep_field_chain_pdf(const std::string& path, int depth, DeepFieldChain shape) {
+    constexpr int first_field = 5;
+    const auto ref = [](int object) { return std::to_string(object) + " 0 R"; };
+    const int last = first_field + depth - 1;
+    std::string listed = ref(first_field), widgets = ref(last);
+    if (shape.every_field_listed || shape.every_field_a_widget) {
+        std::string all;
+        for (int field = first_field; field <= last; ++field)
+            all += ref(field) + " ";
+        if (shape.every_field_listed)
+            listed = all;
+        if (shape.every_field_a_widget)
+            widgets = all;
+    }
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [" + listed +
+            "] /DR << /Font << /F1 4 0 R >> >> /DA (/F1 0 Tf 0 g) >> >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [" + widgets + "] >>", FONT};
+    for (int self = first_field; self <= last; ++self) {
+        std::string field = "<< /T (f" + std::to_string(self - first_field) + ")";
+        if (self > first_field && shape.parents)
+            field += " /Parent " + ref(self - 1);
+        if (self < last && shape.kids)
+            field += " /Kids [" + ref(self + 1) + "]";
+        if (self == last || shape.every_field_a_widget)
+            field += " /FT /Tx /Type /Annot /Subtype /Widget /Rect [0 0 9 9] /P 3 0 R";
         objects.push_back(field + " >>");
     }
     write_bytes(path, hand_written(objects));

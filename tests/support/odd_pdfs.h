@@ -37,8 +37,10 @@ void write_action_chain_pdf(const std::string& path, int actions, ChainFrom from
 std::string write_broken_ascii85_over_flate_pdf(const std::string& path);
 
 // A one-page document whose page refers to a chain of `depth` arrays, each an indirect object
-// holding a reference to the next: what copies object graphs by recursion trips over.
-void write_deeply_nested_pdf(const std::string& path, int depth);
+// holding a reference to the next: what copies object graphs by recursion trips over. With
+// `arrays_per_object` above 1, each object holds that many arrays nested directly, the
+// innermost holding the reference.
+void write_deeply_nested_pdf(const std::string& path, int depth, int arrays_per_object = 1);
 
 // Outlines as damaged or extreme files have them.
 enum class OddOutline {
@@ -83,5 +85,15 @@ void write_odd_form_pdf(const std::string& path, OddForm shape);
 // "/F1 12 Tf 0 g"; the last is a widget on the page. With `loop` the last one's /Kids lists
 // the first again.
 void write_deep_field_pdf(const std::string& path, int depth, bool loop);
+
+// Field chains as hostile files build them to make form code climb: `depth` text fields,
+// each the parent of the next, the last a widget on the one page.
+struct DeepFieldChain {
+    bool every_field_a_widget = false; // every field is a widget on the page as well
+    bool every_field_listed = false;   // /Fields lists every field, not only the first
+    bool parents = true;               // each field below the first names its /Parent
+    bool kids = true;                  // each field above the last lists the next in /Kids
+};
+void write_deep_field_chain_pdf(const std::string& path, int depth, DeepFieldChain shape);
 
 } // namespace fixtures

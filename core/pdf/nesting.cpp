@@ -1,0 +1,174 @@
+#include "core/pdf/nesting.h"
+
+#include "core/refused.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tandrel {
+
+namespace {
+
+bool is_page_tree_object(QPDFObjectHandle object) {
+    return object.isPageObject() || object.isPagesObject();
+}
+
+// The field a node's /Parent names, as the form code climbs it, or null.
+QPDFObjectHandle parent_field(QPDFObjectHandle node) {
+    auto parent = node.getKey("/Parent");
+    if (!parent.isDictionary() || !parent.isIndirect() || is_page_tree_object(parent))
+        return QPDFObjectHandle::newNull();
+    return parent;
+}
+
+void refuse_deep_form(QPDF& pdf) {
+    // Every node a climb may start from: the fields the form lists and their kids, and every
+    // annotation on a page (a widget the field tree never reaches has a /Parent chain too).
+    std::vector<QPDFObjectHandle> starts;
+
+    // Down from /Fields through /Kids, a level at a time, each node once.
+    std::vector<QPDFObjectHandle> level;
+    auto acroform = pdf.getRoot().getKey("/AcroForm");
+    if (acroform.isDictionary() && acroform.getKey("/Fields").isArray()) {
+        for (auto field : acroform.getKey("/Fields").aitems())
+            level.push_back(field);
+    }
+    std::set<QPDFObjGen> reached;
+    std::size_t levels = 0;
+    while (!level.empty()) {
+        std::vector<QPDFObjectHandle> next;
+        bool any = false;
+        for (auto node : level) {
+            if (!node.isDictionary() || is_page_tree_object(node))
+                continue;
+            if (node.isIndirect() && !reached.insert(node.getObjGen()).second)
+                continue;
+            any = true;
+            starts.push_back(node);
+            auto kids = node.getKey("/Kids");
+            if (kids.isArray()) {
+                for (auto kid : kids.aitems())
+                    next.push_back(kid);
+            }
+        }
+        if (any && ++levels > MAX_FIELD_LEVELS)
+            throw RefusedInput(DEEP_FORM_MESSAGE);
+        level.swap(next);
+    }
+    for (auto page : pdf.getAllPages()) {
+        auto annots = page.getKey("/Annots");
+        if (!annots.isArray())
+            continue;
+        for (auto annot : annots.aitems()) {
+            if (annot.isDictionary())
+                starts.push_back(annot);
+        }
+    }
+
+    // Up through /Parent. Each node's count of levels up to its top is kept, so every chain
+    // is climbed once however many nodes hang from it; a loop ends the climb.
+    std::map<QPDFObjGen, std::size_t> height;
+    for (auto node : starts) {
+        std::vector<QPDFObjGen> way;
+        std::set<QPDFObjGen> on_way;
+        std::size_t above = 0;
+        const std::size_t direct = node.isIndirect() ? 0 : 1;
+        while (!node.isNull()) {
+            if (node.isIndirect()) {
+                const auto known = height.find(node.getObjGen());
+                if (known != height.end()) {
+                    above = known->second;
+                    break;
+                }
+                if (!on_way.insert(node.getObjGen()).second)
+                    break;
+                way.push_back(node.getObjGen());
+                if (direct + way.size() > MAX_FIELD_LEVELS)
+                    throw RefusedInput(DEEP_FORM_MESSAGE);
+            }
+            node = parent_field(node);
+        }
+        if (direct + way.size() + above > MAX_FIELD_LEVELS)
+            throw RefusedInput(DEEP_FORM_MESSAGE);
+        for (std::size_t i = way.size(); i-- > 0;)
+            height[way[i]] = ++above;
+    }
+}
+
+// One object on the way down and where its walk stands: the next array item, key or (for a
+// stream) its dictionary.
+struct Frame {
+    QPDFObjectHandle object;
+    std::vector<std::string> keys;
+    std::size_t next = 0;
+};
+
+// Goes down from `root` the way qpdf's copy does (QPDF::reserveObjects, one stack frame per
+// array, dictionary or stream): depth first, keys in order, never into a page tree node nor
+// into a page other than the root, each indirect object once over the whole document.
+void walk_as_copied(QPDFObjectHandle root, std::set<QPDFObjGen>& seen) {
+    std::vector<Frame> way;
+    const auto enter = [&](QPDFObjectHandle object, bool top) {
+        const bool stream = object.isStream();
+        const bool dictionary = !stream && object.isDictionary();
+        if (!stream && !dictionary && !object.isArray())
+            return;
+        if (dictionary && (object.isPagesObject() || (!top && object.isPageObject())))
+            return;
+        if (object.isIndirect() && !seen.insert(object.getObjGen()).second)
+            return;
+        Frame frame{object, {}, 0};
+        if (dictionary) {
+            const auto keys = object.getKeys();
+            frame.keys.assign(keys.begin(), keys.end());
+        }
+        way.push_back(std::move(frame));
+        if (way.size() > MAX_OBJECT_LEVELS)
+            throw RefusedInput(DEEP_OBJECTS_MESSAGE);
+    };
+    enter(root, true);
+    while (!way.empty()) {
+        Frame& frame = way.back();
+        QPDFObjectHandle child;
+        bool more = false;
+        if (frame.object.isStream()) {
+            more = frame.next++ == 0;
+            if (more)
+                child = frame.object.getDict();
+        } else if (frame.object.isArray()) {
+            more = static_cast<int>(frame.next) < frame.object.getArrayNItems();
+            if (more)
+                child = frame.object.getArrayItem(static_cast<int>(frame.next++));
+        } else {
+            more = frame.next < frame.keys.size();
+            if (more)
+                child = frame.object.getKey(frame.keys[frame.next++]);
+        }
+        if (!more)
+            way.pop_back();
+        else
+            enter(child, false); // may grow `way`: `frame` is not used after this
+    }
+}
+
+void refuse_deep_objects(QPDF& pdf) {
+    std::set<QPDFObjGen> seen;
+    // The pages first, as they are copied first, then whatever else the catalog holds.
+    for (auto page : pdf.getAllPages())
+        walk_as_copied(page, seen);
+    walk_as_copied(pdf.getRoot(), seen);
+}
+
+} // namespace
+
+void refuse_deep_nesting(QPDF& pdf) {
+    refuse_deep_form(pdf);
+    refuse_deep_objects(pdf);
+}
+
+} // namespace tandrel
