@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace tandrel {
@@ -100,6 +101,11 @@ void refuse_deep_form(QPDF& pdf) {
     }
 }
 
+unsigned long long key_of(QPDFObjGen object) {
+    return static_cast<unsigned long long>(static_cast<unsigned>(object.getObj())) << 32 |
+           static_cast<unsigned>(object.getGen());
+}
+
 // One object on the way down and where its walk stands: the next array item, key or (for a
 // stream) its dictionary.
 struct Frame {
@@ -111,16 +117,23 @@ struct Frame {
 // Goes down from `root` the way qpdf's copy does (QPDF::reserveObjects, one stack frame per
 // array, dictionary or stream): depth first, keys in order, never into a page tree node nor
 // into a page other than the root, each indirect object once over the whole document.
-void walk_as_copied(QPDFObjectHandle root, std::set<QPDFObjGen>& seen) {
+void walk_as_copied(QPDFObjectHandle root, std::unordered_set<unsigned long long>& seen) {
     std::vector<Frame> way;
     const auto enter = [&](QPDFObjectHandle object, bool top) {
         const bool stream = object.isStream();
         const bool dictionary = !stream && object.isDictionary();
         if (!stream && !dictionary && !object.isArray())
             return;
-        if (dictionary && (object.isPagesObject() || (!top && object.isPageObject())))
-            return;
-        if (object.isIndirect() && !seen.insert(object.getObjGen()).second)
+        if (dictionary) {
+            // What isPagesObject and isPageObject test, once the page tree has been read.
+            auto type = object.getKey("/Type");
+            if (type.isNameAndEquals("/Pages"))
+                return;
+            if (!top && (type.isNameAndEquals("/Page") ||
+                         (type.isString() && type.getStringValue() == "Page")))
+                return;
+        }
+        if (object.isIndirect() && !seen.insert(key_of(object.getObjGen())).second)
             return;
         Frame frame{object, {}, 0};
         if (dictionary) {
@@ -156,10 +169,18 @@ void walk_as_copied(QPDFObjectHandle root, std::set<QPDFObjGen>& seen) {
     }
 }
 
+// qpdf's parser nests at most some 500 arrays and dictionaries in one object, so a file of
+// few objects cannot nest deep: each adds at most this many levels.
+constexpr std::size_t MAX_LEVELS_PER_OBJECT = 512;
+
 void refuse_deep_objects(QPDF& pdf) {
-    std::set<QPDFObjGen> seen;
+    // The highest object number, counted without reading any object.
+    if (pdf.getObjectCount() <= MAX_OBJECT_LEVELS / MAX_LEVELS_PER_OBJECT)
+        return;
+    std::unordered_set<unsigned long long> seen;
     // The pages first, as they are copied first, then whatever else the catalog holds.
-    for (auto page : pdf.getAllPages())
+    const auto pages = pdf.getAllPages();
+    for (auto page : pages)
         walk_as_copied(page, seen);
     walk_as_copied(pdf.getRoot(), seen);
 }
