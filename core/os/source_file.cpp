@@ -76,7 +76,15 @@ int SourceFile::open_regular_file() {
         fail("open");
     }
 #endif
-    const FileIdentity found = identity_of(info);
+    FileIdentity found;
+    try {
+        found = identity_of(fd, info);
+    } catch (const std::exception& error) {
+        ::close(fd);
+        if (failure_.empty())
+            failure_ = error.what();
+        throw;
+    }
     if (size_ < 0) {
         size_ = static_cast<qpdf_offset_t>(info.st_size);
         identity_ = found;

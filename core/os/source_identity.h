@@ -29,7 +29,10 @@ struct FileIdentity {
 // Throws with the OS's message when the file cannot be examined.
 FileIdentity identify_file(const std::string& path);
 
-// The identity of what fstat or stat found.
-FileIdentity identity_of(const FileStat& info);
+// The identity of the open file `fd`, of which fstat found `info`. On Windows, whose C
+// runtime has no inode, the volume's serial number and the file's index on it, read from
+// the descriptor's handle, stand for device and inode: a file put in the place of another
+// is told apart even with the same size and times.
+FileIdentity identity_of(int fd, const FileStat& info);
 
 } // namespace tandrel

@@ -166,11 +166,6 @@ TEST(SourceFileReads, ReleasedFilesStayOpenOnlyWhileAmongTheMostRecentlyRead) {
 // A released source opens its file again for each read. Another file put under its name in
 // between, even one with the same bytes, is not the file that was parsed.
 TEST(SourceFileReads, AReleasedFileFoundReplacedWhenOpenedAgainFails) {
-#ifdef _WIN32
-    GTEST_SKIP() << "the identity of a file on Windows is its size and times (to the second) "
-                    "until the file id is read; a same-size copy made in the same second is not "
-                    "told apart yet";
-#endif
     TempFolder temp;
     const std::string path = temp.file("swapped.pdf");
     const std::string bytes = pattern_bytes(5000);
@@ -181,7 +176,8 @@ TEST(SourceFileReads, AReleasedFileFoundReplacedWhenOpenedAgainFails) {
     EXPECT_EQ(read_at(file, 100, 100), bytes.substr(100, 100));
 
     fixtures::write_bytes(temp.file("copy"), bytes);
-    ASSERT_EQ(std::rename(temp.file("copy").c_str(), path.c_str()), 0);
+    // Replacing the name, on Windows as well (where rename() will not).
+    std::filesystem::rename(fs_path(temp.file("copy")), fs_path(path));
     EXPECT_THROW(read_at(file, 200, 100), std::runtime_error);
     EXPECT_TRUE(file.changed());
 }
