@@ -9,67 +9,81 @@
 #ifdef _WIN32
 #include "core/os/windows_text.h"
 
-#include <fcntl.h>
 #include <io.h>
 #endif
 
 namespace tandrel {
 
-FileIdentity identity_of(int fd, const FileStat& info) {
+#ifdef _WIN32
+namespace {
+
+// The C runtime puts the drive's number in st_dev for stat but the descriptor for fstat, and
+// no inode in st_ino: neither tells files apart, and its times go by the second. The file
+// information of a handle has the volume's serial number, the file's index on it and times
+// in 100 ns steps (kept as such: as nanoseconds since 1601 they would not fit).
+FileIdentity identity_of_handle(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION file{};
+    if (!::GetFileInformationByHandle(handle, &file))
+        throw std::runtime_error(system_message(::GetLastError()));
+    const auto joined = [](DWORD high, DWORD low) {
+        return static_cast<unsigned long long>(high) << 32 | low;
+    };
+    FileIdentity identity;
+    identity.device = file.dwVolumeSerialNumber;
+    identity.inode = joined(file.nFileIndexHigh, file.nFileIndexLow);
+    identity.size = static_cast<long long>(joined(file.nFileSizeHigh, file.nFileSizeLow));
+    identity.modified_ns = static_cast<long long>(
+        joined(file.ftLastWriteTime.dwHighDateTime, file.ftLastWriteTime.dwLowDateTime));
+    identity.changed_ns = static_cast<long long>(
+        joined(file.ftCreationTime.dwHighDateTime, file.ftCreationTime.dwLowDateTime));
+    return identity;
+}
+
+} // namespace
+
+FileIdentity identity_of(int fd, const FileStat&) {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    if (handle == INVALID_HANDLE_VALUE)
+        throw std::runtime_error(std::strerror(EBADF));
+    return identity_of_handle(handle);
+}
+
+FileIdentity identify_file(const std::string& path) {
+    // Asking for the attributes only, and sharing everything, works on a file another program
+    // holds open for itself.
+    const HANDLE handle = ::CreateFileW(wide_text(path).c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        throw std::runtime_error(system_message(::GetLastError()));
+    try {
+        const FileIdentity identity = identity_of_handle(handle);
+        ::CloseHandle(handle);
+        return identity;
+    } catch (...) {
+        ::CloseHandle(handle);
+        throw;
+    }
+}
+#else
+FileIdentity identity_of(int, const FileStat& info) {
     FileIdentity identity;
     identity.device = static_cast<unsigned long long>(info.st_dev);
     identity.inode = static_cast<unsigned long long>(info.st_ino);
     identity.size = static_cast<long long>(info.st_size);
-#ifdef _WIN32
-    // The C runtime puts the drive's number in st_dev for stat but the descriptor for fstat,
-    // and no inode in st_ino: neither tells files apart. The handle's file information does,
-    // and keeps the time of the last write to 100 ns, not to the second.
-    BY_HANDLE_FILE_INFORMATION file{};
-    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
-    if (handle == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(handle, &file))
-        throw std::runtime_error(system_message(::GetLastError()));
-    identity.device = file.dwVolumeSerialNumber;
-    identity.inode =
-        static_cast<unsigned long long>(file.nFileIndexHigh) << 32 | file.nFileIndexLow;
-    identity.modified_ns =
-        static_cast<long long>(static_cast<unsigned long long>(file.ftLastWriteTime.dwHighDateTime)
-                                   << 32 |
-                               file.ftLastWriteTime.dwLowDateTime) *
-        100;
-    identity.changed_ns = static_cast<long long>(info.st_ctime) * 1000000000LL;
-#else
-    (void)fd;
     identity.modified_ns =
         static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
     identity.changed_ns =
         static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
-#endif
     return identity;
 }
 
 FileIdentity identify_file(const std::string& path) {
     FileStat info{};
-#ifdef _WIN32
-    // The file id comes from an open handle.
-    const int fd = ::_wopen(wide_text(path).c_str(), _O_RDONLY | _O_BINARY);
-    if (fd < 0)
-        throw std::runtime_error(std::strerror(errno));
-    FileIdentity identity;
-    try {
-        if (stat_descriptor(fd, info) != 0)
-            throw std::runtime_error(std::strerror(errno));
-        identity = identity_of(fd, info);
-    } catch (...) {
-        ::_close(fd);
-        throw;
-    }
-    ::_close(fd);
-    return identity;
-#else
     if (stat_path(path, info) != 0)
         throw std::runtime_error(std::strerror(errno));
     return identity_of(-1, info);
-#endif
 }
+#endif
 
 } // namespace tandrel

@@ -30,9 +30,10 @@ struct FileIdentity {
 FileIdentity identify_file(const std::string& path);
 
 // The identity of the open file `fd`, of which fstat found `info`. On Windows, whose C
-// runtime has no inode, the volume's serial number and the file's index on it, read from
-// the descriptor's handle, stand for device and inode: a file put in the place of another
-// is told apart even with the same size and times.
+// runtime has no inode, all of it comes from the descriptor's handle instead: the volume's
+// serial number and the file's index on it stand for device and inode, so a file put in the
+// place of another is told apart even with the same size and times, and the times of the
+// last write and of creation stand for modification and change.
 FileIdentity identity_of(int fd, const FileStat& info);
 
 } // namespace tandrel
