@@ -110,7 +110,7 @@ unsigned long long key_of(QPDFObjGen object) {
 // stream) its dictionary.
 struct Frame {
     QPDFObjectHandle object;
-    std::vector<std::string> keys;
+    std::vector<QPDFObjectHandle> values; // a dictionary's, in the order of its keys
     std::size_t next = 0;
 };
 
@@ -137,8 +137,8 @@ void walk_as_copied(QPDFObjectHandle root, std::unordered_set<unsigned long long
             return;
         Frame frame{object, {}, 0};
         if (dictionary) {
-            const auto keys = object.getKeys();
-            frame.keys.assign(keys.begin(), keys.end());
+            for (auto& entry : object.getDictAsMap())
+                frame.values.push_back(std::move(entry.second));
         }
         way.push_back(std::move(frame));
         if (way.size() > MAX_OBJECT_LEVELS)
@@ -158,9 +158,9 @@ void walk_as_copied(QPDFObjectHandle root, std::unordered_set<unsigned long long
             if (more)
                 child = frame.object.getArrayItem(static_cast<int>(frame.next++));
         } else {
-            more = frame.next < frame.keys.size();
+            more = frame.next < frame.values.size();
             if (more)
-                child = frame.object.getKey(frame.keys[frame.next++]);
+                child = frame.values[frame.next++];
         }
         if (!more)
             way.pop_back();
