@@ -174,8 +174,10 @@ void walk_as_copied(QPDFObjectHandle root, std::unordered_set<unsigned long long
 constexpr std::size_t MAX_LEVELS_PER_OBJECT = 512;
 
 void refuse_deep_objects(QPDF& pdf) {
-    // The highest object number, counted without reading any object.
-    if (pdf.getObjectCount() <= MAX_OBJECT_LEVELS / MAX_LEVELS_PER_OBJECT)
+    // The objects the cross-reference table lists, and so all that can be read, counted
+    // without reading any. (getObjectCount would make a placeholder for each: for millions of
+    // objects, seconds and gigabytes.)
+    if (pdf.getXRefTable().size() <= MAX_OBJECT_LEVELS / MAX_LEVELS_PER_OBJECT)
         return;
     std::unordered_set<unsigned long long> seen;
     // The pages first, as they are copied first, then whatever else the catalog holds.
