@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -157,9 +161,9 @@ TEST(SourceFileReads, ReleasedFilesStayOpenOnlyWhileAmongTheMostRecentlyRead) {
     }
     files[2].reset();
     EXPECT_EQ(open_in(temp.path()), std::set<std::string>{"0.pdf"});
-    char byte = 0;
-    EXPECT_EQ(files[3]->read_span(&byte, 1, 7), 1u);
-    EXPECT_EQ(byte, contents[3][7]);
+    char read = 0;
+    EXPECT_EQ(files[3]->read_span(&read, 1, 7), 1u);
+    EXPECT_EQ(read, contents[3][7]);
     EXPECT_EQ(open_in(temp.path()), (std::set<std::string>{"0.pdf", "3.pdf"}));
 }
 
@@ -176,6 +180,25 @@ TEST(SourceFileReads, AReleasedFileFoundReplacedWhenOpenedAgainFails) {
     EXPECT_EQ(read_at(file, 100, 100), bytes.substr(100, 100));
 
     fixtures::write_bytes(temp.file("copy"), bytes);
+    // With the time of the last write put back, as copying programs do.
+    std::filesystem::last_write_time(fs_path(temp.file("copy")),
+                                     std::filesystem::last_write_time(fs_path(path)));
+#ifdef _WIN32
+    // And the creation time, which Windows lets a program set: only the file id is left.
+    {
+        const auto times_of = [](const std::string& name, DWORD access) {
+            return ::CreateFileW(fs_path(name).c_str(), access, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        };
+        const HANDLE original = times_of(path, GENERIC_READ);
+        const HANDLE copy = times_of(temp.file("copy"), FILE_WRITE_ATTRIBUTES);
+        FILETIME created{}, written{};
+        ASSERT_TRUE(::GetFileTime(original, &created, nullptr, &written));
+        ASSERT_TRUE(::SetFileTime(copy, &created, nullptr, &written));
+        ::CloseHandle(original);
+        ::CloseHandle(copy);
+    }
+#endif
     // Replacing the name, on Windows as well (where rename() will not).
     std::filesystem::rename(fs_path(temp.file("copy")), fs_path(path));
     EXPECT_THROW(read_at(file, 200, 100), std::runtime_error);
