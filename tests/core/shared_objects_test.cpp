@@ -362,3 +362,103 @@ TEST(SharedObjects, LargeStreamsSharedOrNotHoldTheirSourcesData) {
         EXPECT_EQ(image_on(written[k]).getObjGen(), image_on(written[10 + k]).getObjGen());
     EXPECT_TRUE(merged.getWarnings().empty());
 }
+
+namespace {
+
+// A one-page PDF whose page paints an image and sets a graphics state, both its own objects.
+void write_resource_pdf(const std::string& path, const std::string& state,
+                        const std::string& image_data) {
+    QPDF pdf;
+    pdf.emptyPDF();
+    auto image = QPDFObjectHandle::newStream(&pdf, image_data);
+    image.replaceDict(QPDFObjectHandle::parse(
+        "<< /Type /XObject /Subtype /Image /Width " + std::to_string(image_data.size() / 3) +
+        " /Height 1 /ColorSpace /DeviceRGB /BitsPerComponent 8 >>"));
+    auto resources = QPDFObjectHandle::parse("<< >>");
+    resources.replaceKey("/ExtGState",
+                         QPDFObjectHandle::newDictionary(
+                             {{"/G0", pdf.makeIndirectObject(QPDFObjectHandle::parse(state))}}));
+    resources.replaceKey("/XObject", QPDFObjectHandle::newDictionary({{"/Im0", image}}));
+    auto page = pdf.makeIndirectObject(
+        QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 200] >>"));
+    page.replaceKey("/Resources", resources);
+    page.replaceKey("/Contents",
+                    QPDFObjectHandle::newStream(&pdf, "q /G0 gs 200 0 0 20 0 0 cm /Im0 Do Q"));
+    QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(page), false);
+    QPDFWriter writer(pdf, path.c_str());
+    writer.setCompressStreams(false);
+    writer.write();
+}
+
+} // namespace
+
+// Resources that look alike are shared only when every value and every byte of data is the
+// same: one number, string or name apart, or data alike at both ends but not in the middle,
+// and each page keeps its own.
+TEST(SharedObjects, ObjectsOneValueOrOneByteApartStayApart) {
+    const std::string state = "<< /Type /ExtGState /CA 0.5 /LW 2 /D [ [ 3 ] 0 ] /N (one) >>";
+    const auto data = [](std::size_t size, std::size_t changed_at) {
+        std::string bytes(size, '\x40');
+        if (changed_at < size)
+            bytes[changed_at] = '\x41';
+        return bytes;
+    };
+    constexpr std::size_t NONE = std::string::npos;
+    const struct {
+        const char* name;
+        std::string second_state;
+        std::size_t image_size, second_changed_at;
+        bool shared;
+    } cases[] = {
+        {"all alike", state, 3000, NONE, true},
+        {"a real apart", "<< /Type /ExtGState /CA 0.6 /LW 2 /D [ [ 3 ] 0 ] /N (one) >>", 3000, NONE,
+         false},
+        {"an integer apart", "<< /Type /ExtGState /CA 0.5 /LW 3 /D [ [ 3 ] 0 ] /N (one) >>", 3000,
+         NONE, false},
+        {"a string apart", "<< /Type /ExtGState /CA 0.5 /LW 2 /D [ [ 3 ] 0 ] /N (two) >>", 3000,
+         NONE, false},
+        {"data apart in the middle", state, 60000, 30000, false},
+        {"large data apart in the middle", state, 6 * 1024 * 1024, 3 * 1024 * 1024, false},
+        {"large data alike", state, 6 * 1024 * 1024, NONE, true},
+    };
+    TempFolder temp;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto a = temp.file("a.pdf");
+        const auto b = temp.file("b.pdf");
+        write_resource_pdf(a, state, data(c.image_size, NONE));
+        write_resource_pdf(b, c.second_state, data(c.image_size, c.second_changed_at));
+        const auto out = temp.file("out.pdf");
+        std::remove(out.c_str());
+        // a twice: its data, once found repeated, is kept for the comparison with b's.
+        ASSERT_EQ(merge_error({a, a, b}, out), "");
+
+        QPDF merged;
+        merged.processFile(out.c_str());
+        const auto pages = merged.getAllPages();
+        ASSERT_EQ(pages.size(), 3u);
+        const auto state_of = [](QPDFObjectHandle page) {
+            return page.getKey("/Resources").getKey("/ExtGState").getKey("/G0");
+        };
+        const auto image_of = [](QPDFObjectHandle page) {
+            return page.getKey("/Resources").getKey("/XObject").getKey("/Im0");
+        };
+        const std::string expected_states[] = {state, state, c.second_state};
+        const std::string expected_data[] = {data(c.image_size, NONE), data(c.image_size, NONE),
+                                             data(c.image_size, c.second_changed_at)};
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(state_of(pages[k]).unparseResolved(),
+                      QPDFObjectHandle::parse(expected_states[k]).unparseResolved())
+                << "page " << k;
+            const auto buffer = image_of(pages[k]).getStreamData(qpdf_dl_all);
+            EXPECT_TRUE(std::string(reinterpret_cast<const char*>(buffer->getBuffer()),
+                                    buffer->getSize()) == expected_data[k])
+                << "page " << k << "'s image data";
+        }
+        // The same objects when shared, and only then.
+        EXPECT_EQ(image_of(pages[0]).getObjGen(), image_of(pages[1]).getObjGen());
+        const bool state_shared = state_of(pages[0]).getObjGen() == state_of(pages[2]).getObjGen();
+        const bool image_shared = image_of(pages[0]).getObjGen() == image_of(pages[2]).getObjGen();
+        EXPECT_EQ(state_shared && image_shared, c.shared);
+    }
+}
