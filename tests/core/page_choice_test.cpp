@@ -188,3 +188,47 @@ TEST(PageChoice, ChosenPagesKeepTheirLabels) {
     EXPECT_EQ(fixtures::page_texts(out), (Strings{"R-4", "R-2", "P-1"}));
     EXPECT_EQ(fixtures::page_label_texts(out), (Strings{"A-6", "ii", "3"}));
 }
+
+// A bookmark that leads to a page left out stays, leading nowhere, while bookmarks under it
+// lead to pages that are kept.
+TEST(PageChoice, ABookmarkOfALeftOutPageKeepsTheBookmarksUnderIt) {
+    TempFolder temp;
+    const auto book = temp.file("book.pdf");
+    fixtures::write_pdf(book, {.label = "B", .pages = 3});
+    {
+        QPDF pdf;
+        pdf.processFile(book.c_str());
+        const auto pages = pdf.getAllPages();
+        auto outlines = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Outlines >>"));
+        auto part = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Title (Part) >>"));
+        auto chapter = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Title (Chapter) >>"));
+        part.replaceKey("/Dest",
+                        QPDFObjectHandle::newArray({pages[1], QPDFObjectHandle::newName("/Fit")}));
+        chapter.replaceKey(
+            "/Dest", QPDFObjectHandle::newArray({pages[2], QPDFObjectHandle::newName("/Fit")}));
+        chapter.replaceKey("/Parent", part);
+        part.replaceKey("/Parent", outlines);
+        part.replaceKey("/First", chapter);
+        part.replaceKey("/Last", chapter);
+        part.replaceKey("/Count", QPDFObjectHandle::newInteger(1));
+        outlines.replaceKey("/First", part);
+        outlines.replaceKey("/Last", part);
+        outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(2));
+        pdf.getRoot().replaceKey("/Outlines", outlines);
+        const auto rewritten = book + ".new";
+        QPDFWriter writer(pdf, rewritten.c_str());
+        writer.write();
+        std::filesystem::rename(rewritten, book);
+    }
+    const auto other = temp.file("other.pdf");
+    fixtures::write_pdf(other, {.label = "O"});
+    const auto out = temp.file("out.pdf");
+    MergeOptions options;
+    options.page_choices = {"1, 3", ""};
+    merge_pdfs({book, other}, out, {}, options);
+
+    EXPECT_EQ(fixtures::page_texts(out), (Strings{"B-1", "B-3", "O-1"}));
+    const auto outline = fixtures::outline_lines(out);
+    EXPECT_TRUE(contains(outline, "2:Chapter->1")) << testing::PrintToString(outline);
+    EXPECT_TRUE(contains(outline, "1:Part->none")) << testing::PrintToString(outline);
+}
