@@ -1,12 +1,14 @@
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 compilers (the posix thread
 # model, for std::thread). Libraries are looked for only in the target's folders: mingw-w64's
-# own and the prefix named by TANDREL_WINDOWS_PREFIX (scripts/windows-build.sh sets it).
+# own, the prefix named by TANDREL_WINDOWS_PREFIX and, for the window, the static Qt for
+# Windows named by TANDREL_WINDOWS_QT_PREFIX (scripts/windows-build.sh sets both).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 $ENV{TANDREL_WINDOWS_PREFIX})
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 $ENV{TANDREL_WINDOWS_PREFIX}
+    $ENV{TANDREL_WINDOWS_QT_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

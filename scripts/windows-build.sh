@@ -7,7 +7,9 @@
 # static libraries (with GoogleTest) into a cache folder outside the work tree:
 # $TANDREL_WINDOWS_CACHE (default /var/cache/tandrel-windows), one folder per set of
 # versions, so later runs only build Tandrel. TANDREL_WINDOWS_BUILD_ONLY=1 stops after the
-# build; TANDREL_WINDOWS_DEPS_ONLY=1 after the libraries.
+# build; TANDREL_WINDOWS_DEPS_ONLY=1 after the libraries; TANDREL_WINDOWS_TARGETS names the
+# targets to build instead of the programs the Wine run needs. Where Qt for Windows is in the
+# cache (scripts/windows-qt.sh), the window program tandrel.exe is built too.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(realpath -m "${1:-$here/build-windows}")"
@@ -59,33 +61,33 @@ key="${key//[^A-Za-z0-9._+-]/_}"
 prefix="$cache_root/$key"
 export TANDREL_WINDOWS_PREFIX="$prefix"
 
+# The licence texts of the libraries linked into the programs, from their source packages in
+# FOLDER (Debian's copyright file and the upstream licence files), kept beside the libraries
+# for scripts/windows-package.sh. zlib comes built (libz-mingw-w64-dev), with its source
+# package's copyright file, which holds zlib's licence.
+keep_licences() {
+    local name source file
+    rm -rf "$prefix/licenses"
+    mkdir -p "$prefix/licenses/zlib"
+    cp /usr/share/doc/libz-mingw-w64-dev/copyright "$prefix/licenses/zlib/debian-copyright.txt"
+    for name in qpdf libjpeg-turbo; do
+        source="$(echo "$1/$name"-*/)"
+        mkdir -p "$prefix/licenses/$name"
+        cp "$source/debian/copyright" "$prefix/licenses/$name/debian-copyright.txt"
+        for file in LICENSE.txt LICENSE.md LICENSE Artistic-2.0 README.ijg README; do
+            if [ -f "$source/$file" ]; then cp "$source/$file" "$prefix/licenses/$name/"; fi
+        done
+    done
+}
+
 build_libraries() {
     local work="$cache_root/.work-$key"
     rm -rf "$work" "$prefix"
     mkdir -p "$work" "$prefix"
 
-    # Debian's source packages. Without source lines in the machine's apt setup, they are
-    # made from its package lines in a private apt setup of our own.
-    local apt=()
-    if [ -z "$(apt-cache showsrc qpdf 2>/dev/null)" ]; then
-        step "deriving source lines from the package lines"
-        local conf="$work/apt"
-        mkdir -p "$conf/sources.list.d" "$conf/lists/partial"
-        : >"$conf/sources.list"
-        local file
-        for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-            [ -f "$file" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$conf/sources.list"
-        done
-        for file in /etc/apt/sources.list.d/*.sources; do
-            [ -f "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" >"$conf/sources.list.d/${file##*/}"
-        done
-        apt=(-o "Dir::Etc::SourceList=$conf/sources.list" -o "Dir::Etc::SourceParts=$conf/sources.list.d"
-            -o "Dir::State::Lists=$conf/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=")
-        # Some other repository may have no sources; Debian's must.
-        apt-get "${apt[@]}" update -qq || true
-    fi
     step "fetching the sources of qpdf $qpdf_version and libjpeg-turbo $jpeg_version"
-    (cd "$work" && apt-get "${apt[@]}" source -qq "qpdf=$qpdf_version" "libjpeg-turbo=$jpeg_version" >/dev/null)
+    (cd "$work" && "$here/scripts/apt-source.sh" "qpdf=$qpdf_version" "libjpeg-turbo=$jpeg_version")
+    keep_licences "$work"
 
     local cross=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib)
@@ -137,6 +139,15 @@ exec 9>"$cache_root/.lock"
 flock 9
 if [ -f "$prefix/complete" ]; then
     step "libraries from $prefix"
+    # Folders made before the licence texts were kept get them now.
+    if [ ! -d "$prefix/licenses" ]; then
+        step "fetching the libraries' licence texts"
+        licence_work="$(mktemp -d)"
+        (cd "$licence_work" && "$here/scripts/apt-source.sh" "qpdf=$qpdf_version" \
+            "libjpeg-turbo=$jpeg_version")
+        keep_licences "$licence_work"
+        rm -rf "$licence_work"
+    fi
 else
     step "building the libraries into $prefix"
     build_libraries
@@ -145,15 +156,26 @@ fi
 flock -u 9
 [ "${TANDREL_WINDOWS_DEPS_ONLY:-}" = "1" ] && exit 0
 
-step "building tandrel-merge.exe and core_tests.exe in $build"
-# Linked statically (libstdc++, winpthread and all): the programs run without DLLs beside them.
-# Optimised as the Linux build is (-O2; GCC 12 warns wrongly about string copies at -O3),
-# without its debugging information, which would only slow the static link.
+# The window program comes along when Qt for Windows has been built (scripts/windows-qt.sh,
+# run by scripts/windows-package.sh); it is never built here, being the half-hour step.
+targets=(${TANDREL_WINDOWS_TARGETS:-tandrel-merge core_tests make_seeds})
+app=(-DTANDREL_BUILD_APP=OFF)
+qt_prefix=""
+if qt_prefix="$("$here/scripts/windows-qt.sh" --cached 2>/dev/null)"; then
+    export TANDREL_WINDOWS_QT_PREFIX="$qt_prefix"
+    app=(-DTANDREL_BUILD_APP=ON -DQT_HOST_PATH=/usr
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+    targets+=(tandrel)
+fi
+step "building ${targets[*]} in $build"
+# Linked statically (libstdc++, winpthread, Qt and all): the programs run without DLLs beside
+# them. Optimised as the Linux build is (-O2; GCC 12 warns wrongly about string copies at
+# -O3), without its debugging information, which would only slow the static link.
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-    -DTANDREL_WERROR=ON -DTANDREL_BUILD_APP=OFF -DCMAKE_EXE_LINKER_FLAGS=-static \
-    -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$build" -j "$jobs" --target tandrel-merge core_tests make_seeds
+    -DTANDREL_WERROR=ON "${app[@]}" -DCMAKE_EXE_LINKER_FLAGS=-static \
+    -DCMAKE_PREFIX_PATH="$prefix${qt_prefix:+;$qt_prefix}" >/dev/null
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 [ "${TANDREL_WINDOWS_BUILD_ONLY:-}" = "1" ] && exit 0
 
 # Wine, in a prefix of the build's own, without the prompts for its Mono and Gecko.
