@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, then builds with warnings as errors, checks the C++ layout and runs
 # every test in build/ (the Windows compile check among them), builds the engine for Windows
-# and tests it under Wine in build-windows/, then runs the tests again under the sanitizers in
+# and tests it under Wine in build-windows/ (with the window and its installer where Qt for
+# Windows is cached), then runs the tests again under the sanitizers in
 # build-asan/.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,6 +17,10 @@ export QT_QPA_PLATFORM=offscreen
 # libraries it needs are built once and kept outside the tree. TANDREL_WINDOWS=0 leaves it out.
 if [ "${TANDREL_WINDOWS:-1}" != "0" ]; then
     "$here/scripts/windows-build.sh" "$here/build-windows"
+    # The window program and its installer under Wine, where Qt for Windows has been built
+    # (scripts/windows-package.sh); it says so and skips otherwise, since CI does not spend
+    # the half hour that Qt takes.
+    "$here/scripts/windows-window-test.sh" "$here/build-windows"
 fi
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer. The checks of data

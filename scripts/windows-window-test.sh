@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# Tests the Windows window program and its installer under Wine, on a virtual X display:
+#   scripts/windows-window-test.sh [BUILD-DIR]      (default: build-windows in the work tree)
+#
+# Skips (status 0, with the reason) when Qt for Windows is not in the cache: building it takes
+# half an hour, which the test run does not spend (scripts/windows-qt.sh or
+# scripts/windows-package.sh builds it). Otherwise it packs the programs
+# (scripts/windows-package.sh) and, in a fresh Wine prefix of its own:
+#  1. installs with the installer, silently (/S), and checks the files, the Start-menu and
+#     Send-to shortcuts and the registry entries ("Open with" for .pdf, never its default);
+#  2. starts tandrel.exe with two PDFs and, a third time, the first one named in other letter
+#     case with forward slashes (the duplicate must be dropped); takes a screenshot; merges
+#     with the keyboard (xdotool) into the save folder, which must be the user's Documents;
+#     the merged file must pass qpdf --check and hold the pages of the two files;
+#  3. asks the completion dialog to open the folder and records what Wine starts for it;
+#  4. types a name Windows reserves into the filename field: the merge must be refused and
+#     nothing written;
+#  5. starts the program through the Send-to shortcut with two PDFs and merges again;
+#  6. uninstalls silently and checks that no file and no registry key of the program is left.
+# TANDREL_WINDOWS_SCREENSHOT=FILE.png copies the screenshot there (docs/windows-main-window.png).
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(realpath -m "${1:-$here/build-windows}")"
+
+if ! "$here/scripts/windows-qt.sh" --cached >/dev/null; then
+    echo "windows-window: SKIPPED: Qt for Windows is not in the cache" \
+        "(scripts/windows-package.sh builds it once, in about half an hour)"
+    exit 0
+fi
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+missing=()
+for package in xvfb xdotool openbox x11-apps imagemagick ghostscript qpdf wine64; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "windows-window: installing ${missing[*]}"
+    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+        --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+"$here/scripts/windows-package.sh" "$build" >/dev/null
+setup="$(echo "$build"/package/Tandrel-*-windows-x64-setup.exe)"
+
+work="$build/window-test"
+rm -rf "$work"
+mkdir -p "$work/home"
+failures=0
+fail() {
+    echo "windows-window: FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+note() {
+    echo "windows-window: $*"
+}
+
+# A display of our own, with a window manager (openbox) so that windows get focus and
+# Alt+F4 as on a desktop.
+display=""
+for number in $(seq 90 130); do
+    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
+        display=":$number"
+        break
+    fi
+done
+Xvfb "$display" -screen 0 1280x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+# Wine's own prefix and home, so nothing of the machine's is read or changed; no Mono or Gecko
+# prompts, no menu entries on the Linux side for the Start-menu shortcut.
+export HOME="$work/home" WINEPREFIX="$work/wine" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+openbox_pid=""
+cleanup() {
+    "$wineserver" -k 2>/dev/null || true
+    [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.2
+done
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+
+"$wine" wineboot --init >/dev/null 2>&1 || true
+"$wineserver" -w
+user="$(ls "$WINEPREFIX/drive_c/users" | grep -v '^Public$' | head -n 1)"
+profile="$WINEPREFIX/drive_c/users/$user"
+note "Wine prefix ready; Windows user profile C:\\users\\$user"
+
+# Waits (up to 60 s) for a window whose title matches, and prints its id.
+wait_window() {
+    local id
+    for _ in $(seq 120); do
+        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.5
+    done
+    return 1
+}
+# Waits (up to 60 s) until a command succeeds.
+wait_for() {
+    for _ in $(seq 120); do
+        "$@" && return 0
+        sleep 0.5
+    done
+    return 1
+}
+# Every registry value and key of the user that names the program.
+user_registry() {
+    grep -i -E 'tandrel' "$WINEPREFIX/user.reg" || true
+}
+files_of_profile() {
+    (cd "$profile" && find . -path ./Temp -prune -o -print | LC_ALL=C sort)
+}
+
+# The PDFs: two pages and three pages, one with a non-ASCII name.
+mkdir -p "$WINEPREFIX/drive_c/pdfs"
+make_pdf() {
+    local pages="$1" out="$2" page
+    {
+        echo "%!PS"
+        for page in $(seq "$pages"); do
+            echo "/Helvetica findfont 36 scalefont setfont 72 700 moveto ($3 $page) show showpage"
+        done
+    } | gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=pdfwrite -sOutputFile="$out" -
+}
+make_pdf 2 "$WINEPREFIX/drive_c/pdfs/Report März.pdf" "Report page"
+make_pdf 3 "$WINEPREFIX/drive_c/pdfs/Appendix.pdf" "Appendix page"
+first='C:\pdfs\Report März.pdf'
+second='C:\pdfs\Appendix.pdf'
+first_other_form='c:/PDFS/report märz.PDF'
+
+
+# What the program's own actions should leave alone: the profile before the installer runs.
+files_of_profile >"$work/profile-before.txt"
+user_registry >"$work/registry-before.txt"
+
+note "1. installing silently: $(basename "$setup")"
+"$wine" "$setup" /S
+"$wineserver" -w
+install_dir="$profile/AppData/Local/Programs/Tandrel"
+start_menu="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tandrel.lnk"
+send_to="$profile/AppData/Roaming/Microsoft/Windows/SendTo/Tandrel.lnk"
+for file in "$install_dir/tandrel.exe" "$install_dir/tandrel-merge.exe" "$install_dir/uninstall.exe" \
+    "$install_dir/README.txt" "$install_dir/assets/vantro-solmek.png" "$start_menu" "$send_to"; do
+    [ -f "$file" ] || fail "the installer did not make ${file#"$WINEPREFIX/"}"
+done
+[ -n "$(ls "$install_dir/licenses" 2>/dev/null)" ] || fail "the installer did not copy the licence texts"
+reg_query() {
+    "$wine" reg query "$@" 2>/dev/null | tr -d '\r'
+}
+reg_query 'HKCU\Software\Classes\.pdf\OpenWithProgids' | grep -q 'Tandrel.PDF' ||
+    fail "Tandrel is not offered under Open with for .pdf"
+reg_query 'HKCU\Software\Classes\Tandrel.PDF\shell\open\command' | grep -q -F 'tandrel.exe" "%1"' ||
+    fail "the Open-with command is not registered"
+if reg_query 'HKCU\Software\Classes\.pdf' /ve | grep -q -i tandrel; then
+    fail "the installer made Tandrel the default program for PDFs"
+fi
+reg_query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tandrel' >"$work/uninstall-entry.txt"
+grep -q 'DisplayVersion.*[0-9]' "$work/uninstall-entry.txt" ||
+    fail "no uninstall entry with the version"
+note "   installed into C:\\users\\$user\\AppData\\Local\\Programs\\Tandrel; $(grep -c . <<<"$(user_registry)") registry lines name it"

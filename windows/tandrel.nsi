@@ -1,0 +1,136 @@
+; The Windows installer of Tandrel, made by scripts/windows-package.sh:
+;   makensis -DVERSION=1.2.3 -DSTAGE=folder -DICON=windows/tandrel.ico -DESTIMATED_KB=n \
+;            -DOUTFILE=setup.exe windows/tandrel.nsi
+; STAGE holds what the portable zip holds (the programs, assets\, licenses\, README.txt).
+;
+; Installs for the current user only, without administrator rights, into
+; %LOCALAPPDATA%\Programs\Tandrel: a Start-menu entry, a "Send to" entry (select PDFs in
+; Explorer, Send to > Tandrel, and they open in the window), and Tandrel among the programs
+; Explorer offers under "Open with" for PDF files. It never makes itself the default program
+; for PDFs: it adds itself to .pdf's OpenWithProgids and leaves .pdf's default alone. The
+; uninstaller removes every file, shortcut and registry key the installer made, and the two
+; preferences the program keeps.
+
+Unicode true
+Target amd64-unicode
+ManifestDPIAware true
+ManifestSupportedOS Win10
+RequestExecutionLevel user
+SetCompressor /SOLID lzma
+
+!macro Require NAME
+    !ifndef ${NAME}
+        !error "${NAME} must be given with -D${NAME}=..."
+    !endif
+!macroend
+!insertmacro Require VERSION
+!insertmacro Require STAGE
+!insertmacro Require ICON
+!insertmacro Require ESTIMATED_KB
+!insertmacro Require OUTFILE
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tandrel"
+!define PROGID "Tandrel.PDF"
+!define APPLICATION_KEY "Software\Classes\Applications\tandrel.exe"
+
+Name "Tandrel ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\Tandrel"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "Tandrel ${VERSION}"
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey "ProductName" "Tandrel"
+VIAddVersionKey "CompanyName" "Vantro Solmek"
+VIAddVersionKey "FileDescription" "Tandrel ${VERSION} setup"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "LegalCopyright" "Vantro Solmek"
+
+!include "MUI2.nsh"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\tandrel.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start Tandrel"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+; Tells Explorer that file associations changed, so "Open with" shows the change at once.
+!macro AssociationsChanged
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+!macroend
+
+Section "Tandrel"
+    SetShellVarContext current
+    SetOutPath "$INSTDIR"
+    File "${STAGE}\tandrel.exe"
+    File "${STAGE}\tandrel-merge.exe"
+    File "${STAGE}\README.txt"
+    SetOutPath "$INSTDIR\assets"
+    File /r "${STAGE}\assets\*"
+    SetOutPath "$INSTDIR\licenses"
+    File /r "${STAGE}\licenses\*"
+    SetOutPath "$INSTDIR"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+
+    CreateShortcut "$SMPROGRAMS\Tandrel.lnk" "$INSTDIR\tandrel.exe" "" "$INSTDIR\tandrel.exe" 0
+    ; Explorer passes every selected file to a Send-to shortcut, in one command line.
+    CreateShortcut "$SENDTO\Tandrel.lnk" "$INSTDIR\tandrel.exe" "" "$INSTDIR\tandrel.exe" 0
+
+    ; "Open with": a file type of our own listed among .pdf's OpenWithProgids, and the
+    ; program's entry under Applications; .pdf's default value is never written.
+    WriteRegStr HKCU "Software\Classes\${PROGID}" "" "PDF document"
+    WriteRegStr HKCU "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\tandrel.exe,0"
+    WriteRegStr HKCU "Software\Classes\${PROGID}\shell\open" "FriendlyAppName" "Tandrel"
+    WriteRegStr HKCU "Software\Classes\${PROGID}\shell\open\command" "" '"$INSTDIR\tandrel.exe" "%1"'
+    WriteRegStr HKCU "Software\Classes\.pdf\OpenWithProgids" "${PROGID}" ""
+    WriteRegStr HKCU "${APPLICATION_KEY}" "FriendlyAppName" "Tandrel"
+    WriteRegStr HKCU "${APPLICATION_KEY}\DefaultIcon" "" "$INSTDIR\tandrel.exe,0"
+    WriteRegStr HKCU "${APPLICATION_KEY}\SupportedTypes" ".pdf" ""
+    WriteRegStr HKCU "${APPLICATION_KEY}\shell\open\command" "" '"$INSTDIR\tandrel.exe" "%1"'
+
+    ; Settings > Apps lists it, with its uninstaller.
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Tandrel"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Vantro Solmek"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tandrel.exe,0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${ESTIMATED_KB}
+    !insertmacro AssociationsChanged
+SectionEnd
+
+Section "Uninstall"
+    SetShellVarContext current
+    Delete "$SMPROGRAMS\Tandrel.lnk"
+    Delete "$SENDTO\Tandrel.lnk"
+
+    DeleteRegValue HKCU "Software\Classes\.pdf\OpenWithProgids" "${PROGID}"
+    ; Only when nothing else is left in them: other programs' entries stay.
+    DeleteRegKey /ifempty HKCU "Software\Classes\.pdf\OpenWithProgids"
+    DeleteRegKey /ifempty HKCU "Software\Classes\.pdf"
+    DeleteRegKey HKCU "Software\Classes\${PROGID}"
+    DeleteRegKey HKCU "${APPLICATION_KEY}"
+    DeleteRegKey /ifempty HKCU "Software\Classes\Applications"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+    ; The program's two preferences (QSettings, organisation and application "Tandrel").
+    DeleteRegKey HKCU "Software\Tandrel"
+
+    Delete "$INSTDIR\tandrel.exe"
+    Delete "$INSTDIR\tandrel-merge.exe"
+    Delete "$INSTDIR\README.txt"
+    RMDir /r "$INSTDIR\assets"
+    RMDir /r "$INSTDIR\licenses"
+    Delete "$INSTDIR\uninstall.exe"
+    ; Not /r: a folder the user chose may hold files of their own.
+    RMDir "$INSTDIR"
+    !insertmacro AssociationsChanged
+SectionEnd
