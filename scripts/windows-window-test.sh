@@ -171,3 +171,160 @@ reg_query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tandrel' >"$
 grep -q 'DisplayVersion.*[0-9]' "$work/uninstall-entry.txt" ||
     fail "no uninstall entry with the version"
 note "   installed into C:\\users\\$user\\AppData\\Local\\Programs\\Tandrel; $(grep -c . <<<"$(user_registry)") registry lines name it"
+
+documents="$profile/Documents"
+merged_files() {
+    find -L "$documents/" -maxdepth 1 -name '*.pdf' | LC_ALL=C sort
+}
+# The merged file a merge leaves in Documents (the one file that was not there before).
+check_merge() {
+    local before="$1" pages="$2" file
+    file="$(comm -13 "$before" <(merged_files))"
+    if [ "$(grep -c . <<<"$file")" -ne 1 ]; then
+        fail "expected one new file in Documents, found: ${file:-none}"
+        return
+    fi
+    if ! qpdf --check "$file" >"$work/check.txt" 2>&1; then
+        fail "${file##*/} does not pass qpdf --check: $(tail -n 2 "$work/check.txt")"
+    elif [ "$(qpdf --show-npages "$file")" != "$pages" ]; then
+        fail "${file##*/} has $(qpdf --show-npages "$file") pages, not $pages"
+    else
+        note "   merged into Documents\\${file##*/}: $pages pages, passes qpdf --check"
+    fi
+}
+# Clicks at a point given from the window's corner: the layout keeps the save card and the
+# merge button at fixed distances from the bottom edge whatever the window's size.
+click_at() {
+    local window="$1" x="$2" y="$3"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+window_size() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$WIDTH $HEIGHT"
+}
+merge_in_window() {
+    local window="$1" width height
+    read -r width height < <(window_size "$window")
+    click_at "$window" $((width - 130)) $((height - 42))
+}
+close_window() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+F4
+}
+wait_gone() {
+    wait_for bash -c "! kill -0 $1 2>/dev/null"
+}
+
+note "2. starting tandrel.exe with $first, $second and $first_other_form"
+merged_files >"$work/documents-before.txt"
+(cd "$work" && QT_FORCE_STDERR_LOGGING=1 QT_LOGGING_RULES='qt.qpa.fonts=true' \
+    "$wine" "$install_dir/tandrel.exe" "$first" "$second" "$first_other_form" \
+    >"$work/tandrel-1.log" 2>&1) &
+app=$!
+if ! window="$(wait_window '^Tandrel$')"; then
+    fail "the window did not appear"
+else
+    # The check run of three small files.
+    sleep 4
+    read -r width height < <(window_size "$window")
+    note "   the window is ${width} x ${height}"
+    import -window "$window" "$work/main-window.png"
+    if [ -n "${TANDREL_WINDOWS_SCREENSHOT:-}" ]; then
+        cp "$work/main-window.png" "$TANDREL_WINDOWS_SCREENSHOT"
+    fi
+    merge_in_window "$window"
+    if dialog="$(wait_window '^Merge complete$')"; then
+        import -window "$dialog" "$work/completion-dialog.png"
+        # Two files, five pages: the third path named the first file again.
+        check_merge "$work/documents-before.txt" 5
+
+        note "3. Open File Location in the completion dialog"
+        xwininfo -root -children >"$work/windows-before.txt"
+        ps -eo pid,args >"$work/processes-before.txt"
+        xdotool windowactivate --sync "$dialog" key --clearmodifiers Tab Tab space
+        sleep 4
+        ps -eo pid,args >"$work/processes-after.txt"
+        xwininfo -root -children >"$work/windows-after.txt"
+        opened="$(comm -13 <(awk '{$1=""; print}' "$work/processes-before.txt" | sort) \
+            <(awk '{$1=""; print}' "$work/processes-after.txt" | sort) | grep -v -E 'ps -eo|sleep' || true)"
+        note "   started: ${opened:-nothing}"
+        comm -13 <(sort "$work/windows-before.txt") <(sort "$work/windows-after.txt") |
+            grep -o '"[^"]*"' | sort -u | sed 's/^/   new window: /' || true
+        if failed_box="$(xdotool search --onlyvisible --name '^Could not open$' | head -n 1)" &&
+            [ -n "$failed_box" ]; then
+            fail "the completion dialog could not open the folder"
+            close_window "$failed_box"
+        fi
+        # The folder's window, if one opened, goes again.
+        for id in $(xdotool search --onlyvisible --name 'Documents|home' 2>/dev/null); do
+            close_window "$id"
+        done
+        if dialog="$(xdotool search --onlyvisible --name '^Merge complete$' | head -n 1)" &&
+            [ -n "$dialog" ]; then
+            close_window "$dialog"
+        fi
+    else
+        fail "no completion dialog after MERGE FILES"
+        import -window root "$work/after-merge.png"
+    fi
+
+    note "4. a reserved name in the filename field"
+    merged_files >"$work/documents-before.txt"
+    click_at "$window" 300 $((height - 160))
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 50 "Con"
+    xdotool key Return
+    if box="$(wait_window '^Check the filename$')"; then
+        import -window "$box" "$work/reserved-name.png"
+        note "   refused with \"Check the filename\" (reserved-name.png)"
+        close_window "$box"
+    else
+        fail "the name Con was not refused"
+        import -window root "$work/reserved-name.png"
+    fi
+    [ -z "$(comm -13 "$work/documents-before.txt" <(merged_files))" ] ||
+        fail "a file was written for a reserved name"
+    close_window "$window"
+    wait_gone "$app" || fail "the window did not close"
+fi
+grep -i -E 'font|famil' "$work/tandrel-1.log" | sort | uniq -c | sort -rn | head -n 20 >"$work/fonts.txt" || true
+
+note "5. starting it through the Send-to shortcut's command line"
+merged_files >"$work/documents-before.txt"
+send_to_windows='C:\users\'"$user"'\AppData\Roaming\Microsoft\Windows\SendTo\Tandrel.lnk'
+(cd "$work" && "$wine" start "$send_to_windows" "$first" "$second" >"$work/tandrel-2.log" 2>&1)
+if window="$(wait_window '^Tandrel$')"; then
+    sleep 4
+    import -window "$window" "$work/send-to.png"
+    merge_in_window "$window"
+    if dialog="$(wait_window '^Merge complete$')"; then
+        check_merge "$work/documents-before.txt" 5
+        close_window "$dialog"
+    else
+        fail "no completion dialog after the Send-to start"
+    fi
+    close_window "$window"
+else
+    fail "the Send-to shortcut did not start the window"
+fi
+"$wineserver" -w
+
+note "6. uninstalling silently"
+"$wine" "$install_dir/uninstall.exe" /S
+"$wineserver" -w
+# Wine's profile lacks folders every Windows profile has (SendTo, Start Menu\Programs,
+# AppData\Local\Programs); the installer made them, empty they may stay. NSIS runs its
+# uninstaller from a copy in Temp, which Windows removes at the next start.
+left="$(comm -13 "$work/profile-before.txt" <(files_of_profile) | grep -v -x -E \
+    '\./AppData/(Roaming/Microsoft/Windows/(SendTo|Start Menu/Programs)|Local|Local/Programs)' || true)"
+[ -z "$left" ] || fail "left after uninstalling: $(tr '\n' ' ' <<<"$left")"
+registry_left="$(diff "$work/registry-before.txt" <(user_registry) || true)"
+[ -z "$registry_left" ] || fail "registry entries left after uninstalling: $registry_left"
+note "   nothing of the program is left in the profile or under HKEY_CURRENT_USER"
+
+if [ "$failures" -ne 0 ]; then
+    echo "windows-window: $failures check(s) failed; screenshots and logs in $work" >&2
+    exit 1
+fi
+note "passed; screenshots and logs in $work"
