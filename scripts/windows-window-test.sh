@@ -31,7 +31,7 @@ fi
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()
-for package in xvfb xdotool openbox x11-apps imagemagick ghostscript qpdf wine64; do
+for package in xvfb xdotool openbox x11-utils imagemagick ghostscript qpdf wine64; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
         missing+=("$package")
 done
@@ -95,6 +95,15 @@ user="$(ls "$WINEPREFIX/drive_c/users" | grep -v '^Public$' | head -n 1)"
 profile="$WINEPREFIX/drive_c/users/$user"
 note "Wine prefix ready; Windows user profile C:\\users\\$user"
 
+# Waits until every Windows process of the prefix has ended; what is still running after two
+# minutes (a window nobody closed) is named and ended.
+wine_wait() {
+    if ! timeout 120 "$wineserver" -w; then
+        fail "Windows processes still running: $(ps -eo args | grep -i -E '\.exe' | grep -v grep |
+            tr '\n' ';')"
+        "$wineserver" -k || true
+    fi
+}
 # Waits (up to 60 s) for a window whose title matches, and prints its id.
 wait_window() {
     local id
@@ -148,7 +157,7 @@ user_registry >"$work/registry-before.txt"
 
 note "1. installing silently: $(basename "$setup")"
 "$wine" "$setup" /S
-"$wineserver" -w
+wine_wait
 install_dir="$profile/AppData/Local/Programs/Tandrel"
 start_menu="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tandrel.lnk"
 send_to="$profile/AppData/Roaming/Microsoft/Windows/SendTo/Tandrel.lnk"
@@ -308,11 +317,11 @@ if window="$(wait_window '^Tandrel$')"; then
 else
     fail "the Send-to shortcut did not start the window"
 fi
-"$wineserver" -w
+wine_wait
 
 note "6. uninstalling silently"
 "$wine" "$install_dir/uninstall.exe" /S
-"$wineserver" -w
+wine_wait
 # Wine's profile lacks folders every Windows profile has (SendTo, Start Menu\Programs,
 # AppData\Local\Programs); the installer made them, empty they may stay. NSIS runs its
 # uninstaller from a copy in Temp, which Windows removes at the next start.
