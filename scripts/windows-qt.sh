@@ -66,6 +66,10 @@ build_qt() {
     (cd "$work" && "$here/scripts/apt-source.sh" "qt6-base=$qt_version")
     local source
     source="$(echo "$work"/qt6-base-*/)"
+    # Qt 6.4's Windows platform plugin asks the OpenGL loader whether GL is software-rendered
+    # whenever dynamicgl is on, which it stays with opengl off: the plugin does not compile.
+    sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+        "$source/src/plugins/platforms/windows/qwindowswindow.cpp"
 
     # Static, Widgets and what it needs only. tabletevent is off because Debian's source
     # leaves out the Wintab headers; zlib is Qt's own copy so that nothing outside is linked.
