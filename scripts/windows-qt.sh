@@ -96,7 +96,7 @@ build_qt() {
     # Qt's licence texts travel with the programs built on it.
     mkdir -p "$prefix/licenses"
     cp "$source/debian/copyright" "$prefix/licenses/qt6-base-copyright.txt"
-    cp "$source"/LICENSE.* "$prefix/licenses/"
+    cp "$source"/LICENSES/*.txt "$prefix/licenses/"
     touch "$prefix/complete"
     rm -rf "$work"
 }
