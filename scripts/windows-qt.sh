@@ -70,6 +70,10 @@ build_qt() {
     # whenever dynamicgl is on, which it stays with opengl off: the plugin does not compile.
     sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
         "$source/src/plugins/platforms/windows/qwindowswindow.cpp"
+    # It also offers the DirectWrite font database whenever directwrite3 is on, but Qt Gui
+    # only builds that database with direct2d, which is off: the program would not link.
+    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+        "$source/src/plugins/platforms/windows/qwindowsintegration.cpp"
 
     # Static, Widgets and what it needs only. tabletevent is off because Debian's source
     # leaves out the Wintab headers; zlib is Qt's own copy so that nothing outside is linked.
