@@ -32,13 +32,16 @@ std::string refusal(const std::string& text, std::size_t pages) {
 
 // Gives every page of the file at `path` the media box `box`.
 void resize_pages(const std::string& path, const std::string& box) {
-    QPDF pdf;
-    pdf.processFile(path.c_str());
-    for (auto page : pdf.getAllPages())
-        page.replaceKey("/MediaBox", QPDFObjectHandle::parse(box));
     const std::string resized = path + ".resized";
-    QPDFWriter writer(pdf, resized.c_str());
-    writer.write();
+    {
+        // Closed before the rename: Windows renames no file over one that is open.
+        QPDF pdf;
+        pdf.processFile(path.c_str());
+        for (auto page : pdf.getAllPages())
+            page.replaceKey("/MediaBox", QPDFObjectHandle::parse(box));
+        QPDFWriter writer(pdf, resized.c_str());
+        writer.write();
+    }
     std::filesystem::rename(resized, path);
 }
 
