@@ -218,11 +218,11 @@ TEST(PageChoice, ABookmarkOfALeftOutPageKeepsTheBookmarksUnderIt) {
         outlines.replaceKey("/Last", part);
         outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(2));
         pdf.getRoot().replaceKey("/Outlines", outlines);
-        const auto rewritten = book + ".new";
-        QPDFWriter writer(pdf, rewritten.c_str());
+        QPDFWriter writer(pdf, (book + ".new").c_str());
         writer.write();
-        std::filesystem::rename(rewritten, book);
     }
+    // Closed first: Windows renames no file over one that is open.
+    std::filesystem::rename(book + ".new", book);
     const auto other = temp.file("other.pdf");
     fixtures::write_pdf(other, {.label = "O"});
     const auto out = temp.file("out.pdf");
