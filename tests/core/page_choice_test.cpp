@@ -198,6 +198,7 @@ TEST(PageChoice, ABookmarkOfALeftOutPageKeepsTheBookmarksUnderIt) {
     TempFolder temp;
     const auto book = temp.file("book.pdf");
     fixtures::write_pdf(book, {.label = "B", .pages = 3});
+    const auto rewritten = book + ".new";
     {
         QPDF pdf;
         pdf.processFile(book.c_str());
@@ -218,11 +219,12 @@ TEST(PageChoice, ABookmarkOfALeftOutPageKeepsTheBookmarksUnderIt) {
         outlines.replaceKey("/Last", part);
         outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(2));
         pdf.getRoot().replaceKey("/Outlines", outlines);
-        QPDFWriter writer(pdf, (book + ".new").c_str());
+        // The writer keeps the name it is given until it is done.
+        QPDFWriter writer(pdf, rewritten.c_str());
         writer.write();
     }
     // Closed first: Windows renames no file over one that is open.
-    std::filesystem::rename(book + ".new", book);
+    std::filesystem::rename(rewritten, book);
     const auto other = temp.file("other.pdf");
     fixtures::write_pdf(other, {.label = "O"});
     const auto out = temp.file("out.pdf");
