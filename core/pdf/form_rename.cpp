@@ -9,15 +9,6 @@
 
 namespace tandrel {
 
-namespace {
-
-QPDFObjectHandle form_fields(QPDF& pdf) {
-    auto acroform = pdf.getRoot().getKey("/AcroForm");
-    if (!acroform.isDictionary())
-        return QPDFObjectHandle::newNull();
-    return acroform.getKey("/Fields");
-}
-
 // A page or page tree node is never a field, whatever a damaged form says. qpdf climbs a
 // widget's /Parent chain to copy its top-level field, and a copy of the page tree node comes
 // out empty: the merge then crashes.
@@ -31,6 +22,15 @@ QPDFObjectHandle parent_field(QPDFObjectHandle node) {
     if (!parent.isDictionary() || !parent.isIndirect() || is_page_tree_object(parent))
         return QPDFObjectHandle::newNull();
     return parent;
+}
+
+namespace {
+
+QPDFObjectHandle form_fields(QPDF& pdf) {
+    auto acroform = pdf.getRoot().getKey("/AcroForm");
+    if (!acroform.isDictionary())
+        return QPDFObjectHandle::newNull();
+    return acroform.getKey("/Fields");
 }
 
 // Some writers list kids in /Fields too; climb to the real top, guarding against loops.

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <qpdf/QPDFObjectHandle.hh>
+
 #include <string>
 
 class QPDF;
 
 namespace tandrel {
+
+// A page or page tree node is never a field, whatever a damaged form says.
+bool is_page_tree_object(QPDFObjectHandle object);
+
+// The field a node's /Parent names, or null when there is none (or it is no field).
+QPDFObjectHandle parent_field(QPDFObjectHandle node);
 
 // Whether the document's form lists at least one field dictionary.
 bool has_form_fields(QPDF& pdf);

@@ -1,5 +1,6 @@
 #include "core/pdf/nesting.h"
 
+#include "core/pdf/form_rename.h"
 #include "core/refused.h"
 
 #include <qpdf/QPDF.hh>
@@ -14,18 +15,6 @@
 namespace tandrel {
 
 namespace {
-
-bool is_page_tree_object(QPDFObjectHandle object) {
-    return object.isPageObject() || object.isPagesObject();
-}
-
-// The field a node's /Parent names, as the form code climbs it, or null.
-QPDFObjectHandle parent_field(QPDFObjectHandle node) {
-    auto parent = node.getKey("/Parent");
-    if (!parent.isDictionary() || !parent.isIndirect() || is_page_tree_object(parent))
-        return QPDFObjectHandle::newNull();
-    return parent;
-}
 
 void refuse_deep_form(QPDF& pdf) {
     // Every node a climb may start from: the fields the form lists and their kids, and every

@@ -55,13 +55,13 @@ void write(QPDF& pdf, const std::string& path) {
 QPDFObjectHandle file_spec(QPDF& pdf, const Attachment& file) {
     auto data = QPDFObjectHandle::newStream(&pdf, file.contents);
     data.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/EmbeddedFile"));
-    auto spec = QPDFObjectHandle::parse("<< /Type /Filespec >>");
-    spec.replaceKey("/F", QPDFObjectHandle::newString(file.name));
-    spec.replaceKey("/UF", QPDFObjectHandle::newUnicodeString(file.name));
+    auto entry = QPDFObjectHandle::parse("<< /Type /Filespec >>");
+    entry.replaceKey("/F", QPDFObjectHandle::newString(file.name));
+    entry.replaceKey("/UF", QPDFObjectHandle::newUnicodeString(file.name));
     auto ef = QPDFObjectHandle::newDictionary();
     ef.replaceKey("/F", data);
-    spec.replaceKey("/EF", ef);
-    return pdf.makeIndirectObject(spec);
+    entry.replaceKey("/EF", ef);
+    return pdf.makeIndirectObject(entry);
 }
 
 std::string roman(long long n, bool upper) {

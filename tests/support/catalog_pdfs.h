@@ -26,7 +26,7 @@ void write_labelled_pdf(const std::string& path, const std::string& label, int p
                         const std::string& labels);
 
 struct Attachment {
-    std::string name;     // key in /Names /EmbeddedFiles and the file spec's /F and /UF
+    std::string name;     // key in /Names /EmbeddedFiles and the attachment entry's /F and /UF
     std::string contents; // the attached file's bytes
 };
 // One page; `attachments` in the /EmbeddedFiles tree; `annotated` as a file attachment
