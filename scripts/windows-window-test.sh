@@ -227,8 +227,7 @@ wait_gone() {
 
 note "2. starting tandrel.exe with $first, $second and $first_other_form"
 merged_files >"$work/documents-before.txt"
-(cd "$work" && QT_FORCE_STDERR_LOGGING=1 QT_LOGGING_RULES='qt.qpa.fonts=true' \
-    "$wine" "$install_dir/tandrel.exe" "$first" "$second" "$first_other_form" \
+(cd "$work" && "$wine" "$install_dir/tandrel.exe" "$first" "$second" "$first_other_form" \
     >"$work/tandrel-1.log" 2>&1) &
 app=$!
 if ! window="$(wait_window '^Tandrel$')"; then
@@ -297,7 +296,6 @@ else
     close_window "$window"
     wait_gone "$app" || fail "the window did not close"
 fi
-grep -i -E 'font|famil' "$work/tandrel-1.log" | sort | uniq -c | sort -rn | head -n 20 >"$work/fonts.txt" || true
 
 note "5. starting it through the Send-to shortcut's command line"
 merged_files >"$work/documents-before.txt"
