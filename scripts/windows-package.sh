@@ -61,9 +61,20 @@ released="$(sed -n 's/^set(TANDREL_RELEASE_DATE \(.*\))$/\1/p' "$here/CMakeLists
 find "$stage" -exec touch -d "$released 12:00" {} +
 (cd "$out" && find "$name" | LC_ALL=C sort | zip -q -X -9 "$name.zip" -@)
 
+# What the uninstaller removes: each installed file, then each folder if it is empty, deepest
+# first (NSIS doubles a "$" in a name).
+uninstall_list="$out/uninstall-files.nsh"
+{
+    (cd "$stage" && find . -mindepth 1 -type f | LC_ALL=C sort) |
+        sed 's|^\./||; s|/|\\|g; s|\$|$$|g; s|.*|    Delete "$INSTDIR\\&"|'
+    (cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r) |
+        sed 's|^\./||; s|/|\\|g; s|\$|$$|g; s|.*|    RMDir "$INSTDIR\\&"|'
+} >"$uninstall_list"
+
 estimated_kb="$(du -sk "$stage" | cut -f1)"
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$here/windows/tandrel.ico" \
-    -DESTIMATED_KB="$estimated_kb" -DOUTFILE="$out/$name-setup.exe" "$here/windows/tandrel.nsi"
+    -DESTIMATED_KB="$estimated_kb" -DUNINSTALL_LIST="$uninstall_list" \
+    -DOUTFILE="$out/$name-setup.exe" "$here/windows/tandrel.nsi"
 
 echo "windows-package: in $out:"
 (cd "$out" && ls -l "$stage/tandrel.exe" "$stage/tandrel-merge.exe" "$name.zip" "$name-setup.exe" |

@@ -16,7 +16,8 @@
 #  4. types a name Windows reserves into the filename field: the merge must be refused and
 #     nothing written;
 #  5. starts the program through the Send-to shortcut with two PDFs and merges again;
-#  6. uninstalls silently and checks that no file and no registry key of the program is left.
+#  6. uninstalls silently and checks that no file and no registry key of the program is left,
+#     and that a file of the user's in the install folder stays.
 # TANDREL_WINDOWS_SCREENSHOT=FILE.png copies the screenshot there (docs/windows-main-window.png).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -318,8 +319,17 @@ fi
 wine_wait
 
 note "6. uninstalling silently"
+# The install folder may be one the user chose, with files of their own, even in a folder
+# named as one of ours: those stay.
+users_file="$install_dir/licenses/My notes.txt"
+echo "mine" >"$users_file"
 "$wine" "$install_dir/uninstall.exe" /S
 wine_wait
+if [ -f "$users_file" ]; then
+    rm -r "$install_dir"
+else
+    fail "the uninstaller removed a file it had not installed (licenses\\My notes.txt)"
+fi
 # Wine's profile lacks folders every Windows profile has (SendTo, Start Menu\Programs,
 # AppData\Local\Programs); the installer made them, empty they may stay. NSIS runs its
 # uninstaller from a copy in Temp, which Windows removes at the next start.

@@ -1,7 +1,8 @@
 ; The Windows installer of Tandrel, made by scripts/windows-package.sh:
 ;   makensis -DVERSION=1.2.3 -DSTAGE=folder -DICON=windows/tandrel.ico -DESTIMATED_KB=n \
-;            -DOUTFILE=setup.exe windows/tandrel.nsi
-; STAGE holds what the portable zip holds (the programs, assets\, licenses\, README.txt).
+;            -DUNINSTALL_LIST=files.nsh -DOUTFILE=setup.exe windows/tandrel.nsi
+; STAGE holds what the portable zip holds (the programs, assets\, licenses\, README.txt);
+; UNINSTALL_LIST removes each file of STAGE and then its folders, deepest first.
 ;
 ; Installs for the current user only, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Tandrel: a Start-menu entry, a "Send to" entry (select PDFs in
@@ -27,6 +28,7 @@ SetCompressor /SOLID lzma
 !insertmacro Require STAGE
 !insertmacro Require ICON
 !insertmacro Require ESTIMATED_KB
+!insertmacro Require UNINSTALL_LIST
 !insertmacro Require OUTFILE
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tandrel"
@@ -124,11 +126,9 @@ Section "Uninstall"
     ; The program's two preferences (QSettings, organisation and application "Tandrel").
     DeleteRegKey HKCU "Software\Tandrel"
 
-    Delete "$INSTDIR\tandrel.exe"
-    Delete "$INSTDIR\tandrel-merge.exe"
-    Delete "$INSTDIR\README.txt"
-    RMDir /r "$INSTDIR\assets"
-    RMDir /r "$INSTDIR\licenses"
+    ; File by file, never a whole folder: the folder may be one the user chose, with an assets
+    ; or licenses folder of their own in it.
+    !include "${UNINSTALL_LIST}"
     Delete "$INSTDIR\uninstall.exe"
     ; Not /r: a folder the user chose may hold files of their own.
     RMDir "$INSTDIR"
