@@ -192,10 +192,6 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
         exit 1
     fi
 fi
-# One Wine server for the whole run. Left to itself the server ends a few seconds after its
-# last program; the next program can reach it just as it goes and fails with "recvmsg:
-# Connection reset by peer". Status 2: one runs already.
-/usr/lib/wine/wineserver -p || [ $? -eq 2 ]
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 
 step "running the core tests under Wine"

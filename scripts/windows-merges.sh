@@ -15,10 +15,6 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:?usage: $0 WINDOWS-BUILD-DIR}" && pwd)"
 wine=/usr/lib/wine/wine64
 export WINEPREFIX="${WINEPREFIX:-$build/wine}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# One Wine server for all the merges (see windows-build.sh), ended here if started here.
-if /usr/lib/wine/wineserver -p; then
-    trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
-fi
 linux_merge="${TANDREL_LINUX_MERGE:-$here/build/cli/tandrel-merge}"
 [ -x "$linux_merge" ] || linux_merge=""
 
