@@ -47,6 +47,13 @@ merge() {
     local output="out/$name.pdf"
     local status=0
     "$wine" "$build/bin/tandrel-merge.exe" "$output" "$@" >"out/$name.log" 2>&1 || status=$?
+    # Wine's own failure to start a program (its server gone at that moment; seen once in
+    # CI, 0.07 s into the run): not the program's doing, so once more.
+    if [ "$status" -ne 0 ] && grep -q '^wine client error' "out/$name.log"; then
+        echo "windows merges: $name: Wine did not start it ($(head -n 1 "out/$name.log")); again" >&2
+        status=0
+        "$wine" "$build/bin/tandrel-merge.exe" "$output" "$@" >"out/$name.log" 2>&1 || status=$?
+    fi
     local linux_status=""
     if [ -n "$linux_merge" ]; then
         linux_status=0
