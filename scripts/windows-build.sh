@@ -22,8 +22,6 @@ step() {
     echo "windows: $* (after $((SECONDS - step_start)) s)"
 }
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 # What the cross build and the Wine run need. googletest holds GoogleTest's sources; qpdf
 # checks the merged files.
@@ -31,17 +29,7 @@ packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
     libz-mingw-w64-dev nasm dpkg-dev cmake googletest wine64 qpdf
 )
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    step "installing ${missing[*]}"
-    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
-fi
+"$here/scripts/apt-install.sh" windows "${packages[@]}"
 
 # The version of the source package that built a binary package Debian offers here.
 source_version() {

@@ -11,19 +11,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(realpath -m "${1:-$here/build-windows}")"
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-missing=()
-for package in nsis zip; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "windows-package: installing ${missing[*]}"
-    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
-        --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$here/scripts/apt-install.sh" windows-package nsis zip
 
 qt_prefix="$("$here/scripts/windows-qt.sh" | tail -n 1)"
 TANDREL_WINDOWS_BUILD_ONLY=1 TANDREL_WINDOWS_TARGETS=tandrel-merge \

@@ -36,22 +36,10 @@ if [ "${1:-}" = "--cached" ]; then
     exit
 fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 # The host Qt (its tools and CMake files) and the cross compilers.
 packages=(qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     mingw-w64-tools dpkg-dev cmake ninja-build)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    step "installing ${missing[*]}"
-    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
-        --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$here/scripts/apt-install.sh" windows-qt "${packages[@]}"
 
 qt_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
 prefix="$(prefix_of)"

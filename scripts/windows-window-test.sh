@@ -29,19 +29,8 @@ if ! "$here/scripts/windows-qt.sh" --cached >/dev/null; then
     exit 0
 fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-missing=()
-for package in xvfb xdotool openbox x11-utils imagemagick ghostscript qpdf wine64; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "windows-window: installing ${missing[*]}"
-    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
-        --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$here/scripts/apt-install.sh" windows-window xvfb xdotool openbox x11-utils imagemagick ghostscript \
+    qpdf wine64
 
 "$here/scripts/windows-package.sh" "$build" >/dev/null
 setup="$(echo "$build"/package/Tandrel-*-windows-x64-setup.exe)"
