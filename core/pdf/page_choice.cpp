@@ -1,5 +1,8 @@
 #include "core/pdf/page_choice.h"
 
+#include "core/pdf/left_out_links.h"
+#include "core/pdf/left_out_objects.h"
+#include "core/pdf/left_out_structure.h"
 #include "core/refused.h"
 
 #include <qpdf/QPDF.hh>
@@ -44,98 +47,6 @@ std::size_t page_number(const std::string& text, std::size_t page_count) {
                            (page_count == 1 ? " page" : " pages") + "; there is no page " +
                            std::to_string(number) + ".");
     return number;
-}
-
-bool leads_to_left_out(QPDFObjectHandle destination, const std::set<QPDFObjGen>& left_out) {
-    if (destination.isDictionary() && destination.hasKey("/D"))
-        destination = destination.getKey("/D");
-    if (!destination.isArray() || destination.getArrayNItems() == 0)
-        return false;
-    const auto page = destination.getArrayItem(0);
-    return page.isIndirect() && left_out.count(page.getObjGen());
-}
-
-// Whether an annotation's or bookmark's /Dest or GoTo action leads to a page left out.
-bool target_left_out(QPDFObjectHandle item, const std::set<QPDFObjGen>& left_out) {
-    if (leads_to_left_out(item.getKey("/Dest"), left_out))
-        return true;
-    auto action = item.getKey("/A");
-    return action.isDictionary() && action.getKey("/S").isNameAndEquals("/GoTo") &&
-           leads_to_left_out(action.getKey("/D"), left_out);
-}
-
-void make_inert(QPDFObjectHandle item) {
-    item.removeKey("/Dest");
-    item.removeKey("/A");
-}
-
-// Bookmarks: one leading to a page left out loses its target, and goes when nothing is
-// nested under it.
-void prune_outline(QPDFObjectHandle parent, const std::set<QPDFObjGen>& left_out,
-                   std::set<QPDFObjGen>& seen, int depth) {
-    if (depth > 100)
-        return;
-    QPDFObjectHandle previous = QPDFObjectHandle::newNull();
-    for (auto item = parent.getKey("/First"); item.isDictionary() && item.isIndirect();) {
-        if (!seen.insert(item.getObjGen()).second)
-            break;
-        auto next = item.getKey("/Next");
-        prune_outline(item, left_out, seen, depth + 1);
-        if (target_left_out(item, left_out)) {
-            make_inert(item);
-            if (!item.getKey("/First").isDictionary()) {
-                if (previous.isNull())
-                    parent.replaceKey("/First", next);
-                else
-                    previous.replaceKey("/Next", next);
-                if (!next.isDictionary()) {
-                    if (previous.isNull())
-                        parent.removeKey("/First");
-                    else
-                        previous.removeKey("/Next");
-                }
-                item = next;
-                continue;
-            }
-        }
-        previous = item;
-        item = next;
-    }
-}
-
-// Form fields: widgets on pages left out leave their fields; a field left without widgets
-// that had some goes too.
-bool prune_fields(QPDFObjectHandle fields, const std::set<QPDFObjGen>& gone_widgets,
-                  std::set<QPDFObjGen>& seen, int depth) {
-    if (!fields.isArray() || depth > 100)
-        return false;
-    std::vector<QPDFObjectHandle> kept;
-    bool changed = false;
-    for (auto field : fields.aitems()) {
-        if (field.isIndirect() && gone_widgets.count(field.getObjGen())) {
-            changed = true;
-            continue;
-        }
-        if (field.isDictionary() && field.isIndirect() && seen.insert(field.getObjGen()).second) {
-            auto kids = field.getKey("/Kids");
-            if (kids.isArray() && kids.getArrayNItems() > 0) {
-                prune_fields(kids, gone_widgets, seen, depth + 1);
-                if (field.getKey("/Kids").getArrayNItems() == 0) {
-                    changed = true;
-                    continue;
-                }
-            }
-        }
-        kept.push_back(field);
-    }
-    if (changed) {
-        // In place, as the array may be shared by the parent field's /Kids.
-        while (fields.getArrayNItems() > 0)
-            fields.eraseItem(0);
-        for (auto& field : kept)
-            fields.appendItem(field);
-    }
-    return changed;
 }
 
 } // namespace
@@ -198,6 +109,58 @@ std::string describe_page_choice(const std::vector<std::size_t>& chosen) {
     return text;
 }
 
+namespace {
+
+// Page labels follow their pages: each chosen page keeps the label it had.
+void keep_labels_of(QPDF& source, const std::vector<std::size_t>& chosen) {
+    QPDFPageLabelDocumentHelper labels(source);
+    if (!labels.hasPageLabels())
+        return;
+    std::vector<QPDFObjectHandle> numbers;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        auto label = labels.getLabelForPage(static_cast<long long>(chosen[i]));
+        numbers.push_back(QPDFObjectHandle::newInteger(static_cast<long long>(i)));
+        numbers.push_back(label.isDictionary() ? label.shallowCopy()
+                                               : QPDFObjectHandle::newDictionary());
+    }
+    auto tree = QPDFObjectHandle::newDictionary();
+    tree.replaceKey("/Nums", QPDFObjectHandle::newArray(numbers));
+    source.getRoot().replaceKey("/PageLabels", source.makeIndirectObject(tree));
+}
+
+// Layers only the left-out pages used have left the lists of layers as nulls; they go.
+void drop_left_out_layers(QPDF& source) {
+    auto properties = source.getRoot().getKey("/OCProperties");
+    if (!properties.isDictionary())
+        return;
+    std::set<QPDFObjGen> seen;
+    std::vector<QPDFObjectHandle> pending{properties};
+    while (!pending.empty()) {
+        auto object = pending.back();
+        pending.pop_back();
+        if (object.isIndirect() && !seen.insert(object.getObjGen()).second)
+            continue;
+        if (object.isArray()) {
+            std::vector<QPDFObjectHandle> kept;
+            for (auto item : object.aitems()) {
+                if (!item.isNull())
+                    kept.push_back(item);
+            }
+            if (kept.size() != static_cast<std::size_t>(object.getArrayNItems()))
+                object.setArrayFromVector(kept);
+            pending.insert(pending.end(), kept.begin(), kept.end());
+        } else if (object.isDictionary() && !object.isStream()) {
+            // Groups themselves hold nothing that lists layers.
+            if (object.getKey("/Type").isNameAndEquals("/OCG"))
+                continue;
+            for (auto item : object.ditems())
+                pending.push_back(item.second);
+        }
+    }
+}
+
+} // namespace
+
 void keep_chosen_pages(QPDF& source, const std::vector<std::size_t>& chosen) {
     QPDFPageDocumentHelper pages(source);
     auto all = pages.getAllPages();
@@ -207,15 +170,20 @@ void keep_chosen_pages(QPDF& source, const std::vector<std::size_t>& chosen) {
     if (unchanged)
         return;
 
+    std::vector<QPDFObjectHandle> kept_pages;
     std::set<QPDFObjGen> kept;
-    for (const auto index : chosen)
-        kept.insert(all.at(index).getObjectHandle().getObjGen());
+    for (const auto index : chosen) {
+        kept_pages.push_back(all.at(index).getObjectHandle());
+        kept.insert(kept_pages.back().getObjGen());
+    }
+    std::vector<QPDFObjectHandle> left_out_pages;
     std::set<QPDFObjGen> left_out;
     std::set<QPDFObjGen> gone_widgets;
     for (auto& page : all) {
         auto object = page.getObjectHandle();
         if (kept.count(object.getObjGen()))
             continue;
+        left_out_pages.push_back(object);
         left_out.insert(object.getObjGen());
         auto annots = object.getKey("/Annots");
         if (annots.isArray()) {
@@ -226,49 +194,25 @@ void keep_chosen_pages(QPDF& source, const std::vector<std::size_t>& chosen) {
         }
     }
 
-    // Links on the pages kept that lead to a page left out stop leading anywhere.
-    for (const auto index : chosen) {
-        auto annots = all.at(index).getObjectHandle().getKey("/Annots");
-        if (!annots.isArray())
-            continue;
-        for (auto annot : annots.aitems()) {
-            if (annot.isDictionary() && target_left_out(annot, left_out))
-                make_inert(annot);
-        }
-    }
-    auto outlines = source.getRoot().getKey("/Outlines");
-    if (outlines.isDictionary()) {
-        std::set<QPDFObjGen> seen;
-        prune_outline(outlines, left_out, seen, 0);
-    }
-    auto form = source.getRoot().getKey("/AcroForm");
-    if (form.isDictionary()) {
-        std::set<QPDFObjGen> seen;
-        prune_fields(form.getKey("/Fields"), gone_widgets, seen, 0);
-    }
-
-    // Page labels follow their pages: each chosen page keeps the label it had.
-    QPDFPageLabelDocumentHelper labels(source);
-    if (labels.hasPageLabels()) {
-        std::vector<QPDFObjectHandle> numbers;
-        for (std::size_t i = 0; i < chosen.size(); ++i) {
-            auto label = labels.getLabelForPage(static_cast<long long>(chosen[i]));
-            numbers.push_back(QPDFObjectHandle::newInteger(static_cast<long long>(i)));
-            numbers.push_back(label.isDictionary() ? label.shallowCopy()
-                                                   : QPDFObjectHandle::newDictionary());
-        }
-        auto tree = QPDFObjectHandle::newDictionary();
-        tree.replaceKey("/Nums", QPDFObjectHandle::newArray(numbers));
-        source.getRoot().replaceKey("/PageLabels", source.makeIndirectObject(tree));
-    }
+    // In this order: what belongs to the left-out pages is found while every page is still
+    // in place; the lists that index pages drop their entries; the pages leave; and last,
+    // whatever still names something only the left-out pages had loses that reference.
+    LeftOutObjects left_out_objects(source, kept_pages, left_out_pages);
+    make_left_out_targets_inert(source, kept_pages, left_out);
+    drop_left_out_fields(source, gone_widgets);
+    drop_left_out_structure(source, left_out_objects);
+    keep_labels_of(source, chosen);
 
     // Resources, boxes and rotation a page takes from the page tree stay with it when it
-    // leaves the tree.
+    // leaves the tree. Removed from the back: qpdf renumbers the pages after the one removed.
     pages.pushInheritedAttributesToPage();
-    for (auto& page : all)
-        pages.removePage(page);
+    for (auto page = all.rbegin(); page != all.rend(); ++page)
+        pages.removePage(*page);
     for (const auto index : chosen)
         pages.addPage(all.at(index), false);
+
+    left_out_objects.cut_references(source);
+    drop_left_out_layers(source);
 }
 
 void append_blank_page(QPDF& output) {

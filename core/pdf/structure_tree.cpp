@@ -15,46 +15,61 @@ namespace {
 
 using Renames = std::map<std::string, std::string>;
 
-// Moves the parent tree keys of what the pages show and hold by `offset`: the pages'
-// /StructParents, their annotations' /StructParent and the XObjects' keys, each object once.
-class KeyShifter {
-public:
-    explicit KeyShifter(long long offset) : offset_(offset) {}
-
-    void page(QPDFObjectHandle page) {
-        shift(page, "/StructParents");
-        resources(page.getKey("/Resources"));
-        auto annots = page.getKey("/Annots");
-        if (!annots.isArray())
-            return;
+std::vector<QPDFObjectHandle> dictionaries_in(QPDFObjectHandle annots) {
+    std::vector<QPDFObjectHandle> found;
+    if (annots.isArray()) {
         for (auto annot : annots.aitems()) {
-            if (!annot.isDictionary() || !first_visit(annot))
-                continue;
-            shift(annot, "/StructParent");
-            auto appearances = annot.getKey("/AP");
-            if (!appearances.isDictionary())
-                continue;
-            for (const auto& key : appearances.getKeys()) {
-                auto appearance = appearances.getKey(key);
-                if (appearance.isStream()) {
-                    xobject(appearance);
-                } else if (appearance.isDictionary()) {
-                    for (const auto& state : appearance.getKeys())
-                        xobject(appearance.getKey(state));
+            if (annot.isDictionary() && !annot.isStream() && !annot.isPageObject() &&
+                !annot.isPagesObject())
+                found.push_back(annot);
+        }
+    }
+    return found;
+}
+
+// The parent tree keys of what a source's pages show and hold: the pages' /StructParents,
+// their annotations' /StructParent and the keys of the XObjects they draw, each object once.
+class KeyHolders {
+public:
+    struct Holder {
+        QPDFObjectHandle dictionary;
+        std::string key;
+    };
+
+    explicit KeyHolders(const std::vector<QPDFObjectHandle>& pages) {
+        for (auto page : pages) {
+            add(page, "/StructParents");
+            resources(page.getKey("/Resources"));
+            for (auto annot : dictionaries_in(page.getKey("/Annots"))) {
+                if (!first_visit(annot))
+                    continue;
+                add(annot, "/StructParent");
+                auto appearances = annot.getKey("/AP");
+                if (!appearances.isDictionary())
+                    continue;
+                for (const auto& key : appearances.getKeys()) {
+                    auto appearance = appearances.getKey(key);
+                    if (appearance.isStream()) {
+                        xobject(appearance);
+                    } else if (appearance.isDictionary()) {
+                        for (const auto& state : appearance.getKeys())
+                            xobject(appearance.getKey(state));
+                    }
                 }
             }
         }
     }
+
+    std::vector<Holder>& holders() { return holders_; }
 
 private:
     bool first_visit(QPDFObjectHandle object) {
         return !object.isIndirect() || seen_.insert(object.getObjGen()).second;
     }
 
-    void shift(QPDFObjectHandle holder, const std::string& key) {
-        auto value = holder.getKey(key);
-        if (value.isInteger())
-            holder.replaceKey(key, QPDFObjectHandle::newInteger(value.getIntValue() + offset_));
+    void add(QPDFObjectHandle dictionary, const char* key) {
+        if (dictionary.hasKey(key))
+            holders_.push_back({dictionary, key});
     }
 
     void resources(QPDFObjectHandle resources) {
@@ -76,8 +91,8 @@ private:
             if (!stream.isStream() || !first_visit(stream))
                 continue;
             auto dict = stream.getDict();
-            shift(dict, "/StructParent");
-            shift(dict, "/StructParents");
+            add(dict, "/StructParent");
+            add(dict, "/StructParents");
             auto inner = dict.getKey("/Resources").getKey("/XObject");
             if (dict.getKey("/Resources").isDictionary() && inner.isDictionary()) {
                 for (const auto& key : inner.getKeys())
@@ -86,20 +101,9 @@ private:
         }
     }
 
-    long long offset_;
+    std::vector<Holder> holders_;
     std::set<QPDFObjGen> seen_;
 };
-
-void drop_keys(QPDFObjectHandle page) {
-    page.removeKey("/StructParents");
-    auto annots = page.getKey("/Annots");
-    if (!annots.isArray())
-        return;
-    for (auto annot : annots.aitems()) {
-        if (annot.isDictionary())
-            annot.removeKey("/StructParent");
-    }
-}
 
 // Joins a source's role or class map into the merged one. A name the merged map already
 // gives another meaning is renamed ("/Heading" to "/Heading_2"), and so is every name whose
@@ -214,18 +218,6 @@ void rename_types(const std::vector<QPDFObjectHandle>& elements, const Renames& 
     }
 }
 
-std::vector<QPDFObjectHandle> dictionaries_in(QPDFObjectHandle annots) {
-    std::vector<QPDFObjectHandle> found;
-    if (annots.isArray()) {
-        for (auto annot : annots.aitems()) {
-            if (annot.isDictionary() && !annot.isStream() && !annot.isPageObject() &&
-                !annot.isPagesObject())
-                found.push_back(annot);
-        }
-    }
-    return found;
-}
-
 // Points object references (/OBJR) at the annotations the output's pages hold. A form's
 // widgets and links are made afresh by qpdf's form copy rather than through the copy that
 // the structure tree's references lead to; page by page they keep their order.
@@ -273,11 +265,14 @@ void StructureTree::add_source(QPDF& output, QPDF& source, const std::string& ti
     auto tree_root = source_root.getKey("/StructTreeRoot");
     auto mark_info = source_root.getKey("/MarkInfo");
     const auto& all_pages = output.getAllPages();
+    KeyHolders holders(std::vector<QPDFObjectHandle>(
+        all_pages.begin() + static_cast<std::ptrdiff_t>(first_page),
+        all_pages.begin() + static_cast<std::ptrdiff_t>(first_page + pages)));
     if (!tree_root.isDictionary() || !tree_root.hasKey("/K")) {
         all_marked_ = false;
         // Keys without a tree would point into another source's part of the merged tree.
-        for (std::size_t i = first_page; i < first_page + pages; ++i)
-            drop_keys(all_pages.at(i));
+        for (auto& holder : holders.holders())
+            holder.dictionary.removeKey(holder.key);
         return;
     }
     if (!(mark_info.isDictionary() && mark_info.getKey("/Marked").isBool() &&
@@ -287,39 +282,63 @@ void StructureTree::add_source(QPDF& output, QPDF& source, const std::string& ti
         mark_info.getKey("/Suspects").getBoolValue())
         suspects_ = true;
 
-    if (!tree_root.isIndirect())
-        tree_root = source.makeIndirectObject(tree_root);
-    auto copy = output.copyForeignObject(tree_root);
-
-    // The parent tree, moved past the keys of the sources before.
-    const long long offset = next_key_;
-    long long next = 0;
-    auto parent_tree = copy.getKey("/ParentTree");
-    if (parent_tree.isDictionary()) {
+    // Each key the source's pages use gets the next free key of the merged tree, in the
+    // order met; the file's own numbers are only compared, never added to, so no key can
+    // reach another source's. A key the parent tree does not have, negative or not a
+    // number, is damage: it goes, and its page stays.
+    std::map<long long, long long> new_keys;
+    for (auto& holder : holders.holders()) {
+        auto key = holder.dictionary.getKey(holder.key);
+        if (key.isInteger() && key.getIntValue() >= 0)
+            new_keys.emplace(key.getIntValue(), -1);
+    }
+    std::vector<QPDFObjectHandle> nums;
+    auto source_parent_tree = tree_root.getKey("/ParentTree");
+    if (source_parent_tree.isDictionary() && !new_keys.empty()) {
         try {
+            std::size_t found = 0;
             for (const auto& [key, value] :
-                 QPDFNumberTreeObjectHelper(parent_tree, output).getAsMap()) {
-                if (key < 0)
+                 QPDFNumberTreeObjectHelper(source_parent_tree, source)) {
+                auto wanted = new_keys.find(key);
+                if (wanted == new_keys.end() || wanted->second >= 0)
                     continue;
-                parent_tree_[key + offset] = value;
-                next = std::max(next, key + 1);
+                wanted->second = next_key_++;
+                nums.push_back(QPDFObjectHandle::newInteger(wanted->second));
+                nums.push_back(value);
+                if (++found == new_keys.size())
+                    break;
             }
         } catch (const std::exception&) {
             // A broken parent tree: what it held is lost, the structure itself stays.
         }
     }
-    auto next_key = copy.getKey("/ParentTreeNextKey");
-    if (next_key.isInteger())
-        next = std::max(next, next_key.getIntValue());
-    KeyShifter shifter(offset);
-    for (std::size_t i = first_page; i < first_page + pages; ++i) {
-        auto page = all_pages.at(i);
-        auto key = page.getKey("/StructParents");
-        if (key.isInteger())
-            next = std::max(next, key.getIntValue() + 1);
-        shifter.page(page);
+    for (auto& holder : holders.holders()) {
+        auto key = holder.dictionary.getKey(holder.key);
+        auto renumbered = key.isInteger() ? new_keys.find(key.getIntValue()) : new_keys.end();
+        if (renumbered == new_keys.end() || renumbered->second < 0)
+            holder.dictionary.removeKey(holder.key);
+        else
+            holder.dictionary.replaceKey(holder.key,
+                                         QPDFObjectHandle::newInteger(renumbered->second));
     }
-    next_key_ = offset + next;
+
+    // Only what the merged file keeps is copied: the elements, the maps and the parent tree
+    // entries of the pages merged, not the source's whole parent tree and element IDs, which
+    // can be large and can name what a page choice left out. The source's tree root itself
+    // is trimmed, in memory, since every element's chain of parents leads back to it.
+    if (!tree_root.isIndirect())
+        tree_root = source.makeIndirectObject(tree_root);
+    for (const auto& key : tree_root.getKeys()) {
+        if (key != "/K" && key != "/RoleMap" && key != "/ClassMap" && key != "/Namespaces")
+            tree_root.removeKey(key);
+    }
+    auto trimmed_parent_tree = QPDFObjectHandle::newDictionary();
+    trimmed_parent_tree.replaceKey("/Nums", QPDFObjectHandle::newArray(nums));
+    tree_root.replaceKey("/ParentTree", trimmed_parent_tree);
+    auto copy = output.copyForeignObject(tree_root);
+    auto copied_nums = copy.getKey("/ParentTree").getKey("/Nums");
+    for (int i = 0; i + 1 < copied_nums.getArrayNItems(); i += 2)
+        parent_tree_[copied_nums.getArrayItem(i).getIntValue()] = copied_nums.getArrayItem(i + 1);
 
     Part part{title, "", false, QPDFObjectHandle::newNull(), {}};
     auto language = source_root.getKey("/Lang");
