@@ -12,6 +12,7 @@
 #include "core/pdf/nesting.h"
 #include "core/pdf/outline_merge.h"
 #include "core/pdf/page_choice.h"
+#include "core/pdf/page_labels.h"
 #include "core/pdf/pdf_open.h"
 #include "core/pdf/pdf_version.h"
 #include "core/pdf/shared_objects.h"
@@ -153,6 +154,9 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             if (has_form_fields(*pdf))
                 rename_form(*pdf, "document_" + std::to_string(k));
             make_destinations_explicit(*pdf);
+            keep_sound_page_labels(*pdf, pdf->getAllPages().size());
+            // Last before appending: a page choice removes what only its left-out pages
+            // had from every part above, and each part below copies only what is left.
             if (k <= options.page_choices.size() && !options.page_choices[k - 1].empty())
                 keep_chosen_pages(*pdf, parse_page_choice(options.page_choices[k - 1],
                                                           pdf->getAllPages().size()));

@@ -128,6 +128,28 @@ void keep_labels_of(QPDF& source, const std::vector<std::size_t>& chosen) {
     source.getRoot().replaceKey("/PageLabels", source.makeIndirectObject(tree));
 }
 
+using Rectangle = QPDFObjectHandle::Rectangle;
+
+Rectangle normalized(const Rectangle& box) {
+    return Rectangle(std::min(box.llx, box.urx), std::min(box.lly, box.ury),
+                     std::max(box.llx, box.urx), std::max(box.lly, box.ury));
+}
+
+// What a viewer shows of a page: its crop box within its media box, or the media box where
+// the crop box is missing, broken or lies outside it.
+Rectangle visible_area(QPDFPageObjectHelper page) {
+    const Rectangle media = normalized(page.getMediaBox().getArrayAsRectangle());
+    auto crop_box = page.getAttribute("/CropBox", false);
+    if (!crop_box.isRectangle())
+        return media;
+    const Rectangle crop = normalized(crop_box.getArrayAsRectangle());
+    const Rectangle visible(std::max(media.llx, crop.llx), std::max(media.lly, crop.lly),
+                            std::min(media.urx, crop.urx), std::min(media.ury, crop.ury));
+    if (!(visible.urx > visible.llx && visible.ury > visible.lly))
+        return media;
+    return visible;
+}
+
 // Layers only the left-out pages used have left the lists of layers as nulls; they go.
 void drop_left_out_layers(QPDF& source) {
     auto properties = source.getRoot().getKey("/OCProperties");
@@ -220,11 +242,14 @@ void append_blank_page(QPDF& output) {
     auto last = pages.getAllPages().back();
     auto blank =
         output.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Page /Resources << >> >>"));
-    blank.replaceKey("/MediaBox",
-                     QPDFObjectHandle::newFromRectangle(last.getMediaBox().getArrayAsRectangle()));
+    blank.replaceKey("/MediaBox", QPDFObjectHandle::newFromRectangle(visible_area(last)));
     auto rotate = last.getAttribute("/Rotate", false);
-    if (rotate.isInteger() && rotate.getIntValue() % 360 != 0)
-        blank.replaceKey("/Rotate", QPDFObjectHandle::newInteger(rotate.getIntValue()));
+    if (rotate.isInteger()) {
+        // The remainder of any whole number is safe to take; its sign is not the turn's.
+        const long long turn = (rotate.getIntValue() % 360 + 360) % 360;
+        if (turn != 0)
+            blank.replaceKey("/Rotate", QPDFObjectHandle::newInteger(turn));
+    }
     pages.addPage(QPDFPageObjectHelper(blank), false);
 }
 

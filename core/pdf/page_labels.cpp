@@ -1,7 +1,12 @@
 #include "core/pdf/page_labels.h"
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFNumberTreeObjectHelper.hh>
 #include <qpdf/QPDFPageLabelDocumentHelper.hh>
+
+#include "core/pdf/checked_numbers.h"
+
+#include <map>
 
 namespace tandrel {
 
@@ -32,6 +37,44 @@ QPDFObjectHandle fresh_label(QPDFObjectHandle label) {
 }
 
 } // namespace
+
+void keep_sound_page_labels(QPDF& source, std::size_t pages) {
+    auto root = source.getRoot();
+    auto tree = root.getKey("/PageLabels");
+    if (tree.isNull())
+        return;
+    std::map<long long, QPDFObjectHandle> sound;
+    const auto page_count = static_cast<long long>(pages);
+    try {
+        if (tree.isDictionary()) {
+            for (auto [key, label] : QPDFNumberTreeObjectHelper(tree, source)) {
+                if (key < 0 || key >= page_count || !label.isDictionary())
+                    continue;
+                auto copy = label.shallowCopy();
+                auto start = label.getKey("/St");
+                if (start.isInteger() &&
+                    (start.getIntValue() < 1 || !checked_sum(start.getIntValue(), page_count)))
+                    copy.removeKey("/St");
+                sound.emplace(key, copy);
+            }
+        }
+    } catch (const std::exception&) {
+        // A broken tree: the source's pages are numbered by their place, as without labels.
+        sound.clear();
+    }
+    if (sound.empty()) {
+        root.removeKey("/PageLabels");
+        return;
+    }
+    std::vector<QPDFObjectHandle> nums;
+    for (const auto& [key, label] : sound) {
+        nums.push_back(QPDFObjectHandle::newInteger(key));
+        nums.push_back(label);
+    }
+    auto sound_tree = QPDFObjectHandle::newDictionary();
+    sound_tree.replaceKey("/Nums", QPDFObjectHandle::newArray(nums));
+    root.replaceKey("/PageLabels", source.makeIndirectObject(sound_tree));
+}
 
 void PageLabels::add_source(QPDF& source, std::size_t first_page, std::size_t pages) {
     QPDFPageLabelDocumentHelper labels(source);

@@ -170,6 +170,27 @@ TEST(PageLabels, EachPageKeepsItsLabelAndUnlabelledPagesCountByPlace) {
                        "R-1", "R-2", "R-3", "R-4"}));
 }
 
+// Numbers of a damaged file's labels that no page count reaches, or that would overflow once
+// a page's place is added, are damage: the label keeps its style and prefix, counted from 1.
+TEST(PageLabels, LabelNumbersBeyondAnyPageCountAreDamage) {
+    TempFolder temp;
+    const auto plain = temp.file("plain.pdf");
+    fixtures::write_labelled_pdf(plain, "P", 1, "");
+    const auto huge = temp.file("huge.pdf");
+    fixtures::write_labelled_pdf(huge, "H", 3,
+                                 "-9223372036854775807 << /S /R >> 0 << /S /D /P (A-) /St "
+                                 "9223372036854775806 >> 2 << /S /r /St -4 >> 9 << /S /A >>");
+    for (const auto& choice : {std::string(), std::string("z-1")}) {
+        SCOPED_TRACE(choice);
+        MergeOptions options;
+        options.page_choices = {"", choice};
+        const auto out = merge_pdfs({plain, huge}, temp.file("out" + choice + ".pdf"), {}, options);
+        const Strings expected =
+            choice.empty() ? Strings{"1", "A-1", "A-2", "i"} : Strings{"1", "i", "A-2", "A-1"};
+        EXPECT_EQ(fixtures::page_label_texts(out), expected);
+    }
+}
+
 TEST(Attachments, EverySourcesFilesAreAttachedAndClashingNamesTakeANumber) {
     TempFolder temp;
     const auto first = temp.file("first.pdf");

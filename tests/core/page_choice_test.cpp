@@ -30,15 +30,16 @@ std::string refusal(const std::string& text, std::size_t pages) {
     return "accepted";
 }
 
-// Gives every page of the file at `path` the media box `box`.
-void resize_pages(const std::string& path, const std::string& box) {
+// Gives every page of the file at `path` the media box (or another box) `box`.
+void resize_pages(const std::string& path, const std::string& box,
+                  const std::string& key = "/MediaBox") {
     const std::string resized = path + ".resized";
     {
         // Closed before the rename: Windows renames no file over one that is open.
         QPDF pdf;
         pdf.processFile(path.c_str());
         for (auto page : pdf.getAllPages())
-            page.replaceKey("/MediaBox", QPDFObjectHandle::parse(box));
+            page.replaceKey(key, QPDFObjectHandle::parse(box));
         QPDFWriter writer(pdf, resized.c_str());
         writer.write();
     }
@@ -176,6 +177,15 @@ TEST(PageChoice, DoubleSidedStartsEverySourceOnAnOddPage) {
     written.processFile(out.c_str());
     auto pages = written.getAllPages();
     EXPECT_EQ(pages.at(1).getKey("/MediaBox").unparse(), "[ 0 0 595 842 ]");
+
+    // A page cropped: the blank page has the size it shows, not the size of its media box.
+    resize_pages(sources.front(), "[10 20 300 900]", "/CropBox");
+    const auto cropped = temp.file("cropped.pdf");
+    merge_pdfs(sources, cropped, {}, options);
+    QPDF cropped_pdf;
+    cropped_pdf.processFile(cropped.c_str());
+    auto blank = cropped_pdf.getAllPages().at(1);
+    EXPECT_EQ(blank.getKey("/MediaBox").unparse(), "[ 10 20 300 842 ]");
 }
 
 TEST(PageChoice, ChosenPagesKeepTheirLabels) {
