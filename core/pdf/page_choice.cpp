@@ -226,12 +226,16 @@ void keep_chosen_pages(QPDF& source, const std::vector<std::size_t>& chosen) {
     keep_labels_of(source, chosen);
 
     // Resources, boxes and rotation a page takes from the page tree stay with it when it
-    // leaves the tree. Removed from the back: qpdf renumbers the pages after the one removed.
+    // leaves the tree. The chosen pages then become the tree's only kids, in one step: qpdf's
+    // removePage renumbers every page after the one removed, which for a long file is slow.
     pages.pushInheritedAttributesToPage();
-    for (auto page = all.rbegin(); page != all.rend(); ++page)
-        pages.removePage(*page);
-    for (const auto index : chosen)
-        pages.addPage(all.at(index), false);
+    auto tree = source.getRoot().getKey("/Pages");
+    for (auto page : kept_pages)
+        page.replaceKey("/Parent", tree);
+    tree.replaceKey("/Kids", QPDFObjectHandle::newArray(kept_pages));
+    tree.replaceKey("/Count",
+                    QPDFObjectHandle::newInteger(static_cast<long long>(kept_pages.size())));
+    source.updateAllPagesCache();
 
     left_out_objects.cut_references(source);
     drop_left_out_layers(source);
