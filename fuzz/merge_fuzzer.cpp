@@ -1,7 +1,9 @@
 // libFuzzer target: arbitrary bytes as a PDF, checked like a dropped file and, when accepted,
 // merged after a small form (so the input's form, names and links meet another source's) and
-// again after itself. Any exception is a refusal; a crash, leak, hang or sanitizer report is a
-// finding.
+// again after itself; then once more with a page choice that leaves its first page out and
+// keeps the rest backwards, and with blank pages for double-sided printing (so what left-out
+// pages held meets what kept ones hold). Any exception is a refusal; a crash, leak, hang or
+// sanitizer report is a finding.
 #include "core/pdf/file_check.h"
 #include "core/pdf/merge.h"
 
@@ -61,6 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         tandrel::check_file(workspace.input);
         tandrel::merge_pdfs({workspace.form, workspace.input, workspace.input}, workspace.output);
+    } catch (const std::exception&) {
+    }
+    std::remove(workspace.output.c_str());
+    try {
+        tandrel::MergeOptions options;
+        options.double_sided = true;
+        options.page_choices = {"", "z-2", "1"};
+        tandrel::merge_pdfs({workspace.form, workspace.input, workspace.input}, workspace.output,
+                            {}, options);
     } catch (const std::exception&) {
     }
     std::remove(workspace.output.c_str());
