@@ -6,6 +6,7 @@
 #include "app/worker.h"
 #include "app_fixtures.h"
 #include "core/names/names.h"
+#include "left_out_pdfs.h"
 #include "modal_driver.h"
 #include "pdf_fixtures.h"
 
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void refusesANameTooLongForTheFileSystem();
     void returnInTheFilenameMerges();
     void mergesTheChosenPagesDoubleSided();
+    void aPageLeftOutLeavesNothingOfItself();
 };
 
 void WindowMergeTest::suggestionFollowsTheNameTextUntilTheFilenameIsEdited() {
@@ -525,6 +527,45 @@ void WindowMergeTest::mergesTheChosenPagesDoubleSided() {
     window.reset();
     Window again(settings.get());
     QVERIFY(ui(again).double_sided->isChecked());
+}
+
+// The page dialog's choice reaches the merge like the command line's: nothing of the page left
+// out is in the merged file.
+void WindowMergeTest::aPageLeftOutLeavesNothingOfItself() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.path()));
+    Window window(settings.get());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto secret = temp.file("secret.pdf");
+    fixtures::write_secret_pdf(secret);
+    window.add_paths({qpath(secret), make_pdf(temp, "b.pdf", "B", 1)});
+    QVERIFY(wait_idle(window));
+
+    ModalDriver driver;
+    driver.handler = [&](QWidget* modal) {
+        auto* ask = qobject_cast<QInputDialog*>(modal);
+        if (!ask)
+            return false;
+        ask->setTextValue("1");
+        ask->accept();
+        return true;
+    };
+    ui(window).files->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    ui(window).files->setFocus();
+    QTest::keyClick(ui(window).files, Qt::Key_F2);
+    type_filename(window, "chosen.pdf");
+    window.start_merge();
+    QVERIFY(wait_idle(window));
+    if (success_dialog(window))
+        success_dialog(window)->accept();
+    const auto out = temp.file("chosen.pdf");
+    QCOMPARE(fixtures::page_texts(out).size(), std::size_t(2));
+    QVERIFY(!fixtures::lines_containing(out, "KEPT-ALT").empty());
+    const auto secrets = fixtures::lines_containing(out, "SECRET");
+    QVERIFY2(secrets.empty(), secrets.empty() ? "" : secrets.front().c_str());
 }
 
 QTEST_MAIN(WindowMergeTest)
