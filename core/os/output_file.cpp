@@ -167,7 +167,7 @@ void TemporaryOutput::write(QPDFWriter& writer) {
 }
 
 void TemporaryOutput::force_to_disk() {
-    if (fd_ < 0)
+    if (fd_ < 0 || on_disk_)
         return;
     // Linux reports a failed write-back once per open file, to the first flush that asks;
     // when that was a background one, the last flush succeeds. So its failure counts.
@@ -187,8 +187,10 @@ void TemporaryOutput::force_to_disk() {
         close_quietly();
         throw_os_error("Could not save " + destination_, error);
     }
+    on_disk_ = true;
 #ifndef _WIN32
-    // A file without a name is given one through its descriptor: kept open until then.
+    // A file without a name is given one through its descriptor: kept open until then, and
+    // not synced again by commit().
     if (name_.empty())
         return;
 #endif

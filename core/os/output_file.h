@@ -63,6 +63,7 @@ private:
     int fd_ = -1;
     bool committed_ = false;
     bool mode_given_ = false;
+    bool on_disk_ = false; // force_to_disk() has done it
 #ifndef _WIN32
     void check_folder_in_place() const;
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,12 @@ private:
     std::vector<Target> list_;
 };
 
+std::string octal(unsigned mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0%03o", mode);
+    return text;
+}
+
 Strings names_in(const std::string& folder) {
     Strings names;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -215,7 +222,7 @@ TEST_F(SafeCommit, TheSavedFileHasTheRightsOfTheUmaskAndWasOwnerOnlyWhileWritten
     } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {027, 0640}, {0, 0666}};
     for (const auto& target : targets.list()) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(target.way + ", umask 0" + std::to_string(c.umask));
+            SCOPED_TRACE(target.way + ", umask " + octal(c.umask));
             const auto out = target.folder + "/out-" + std::to_string(c.umask) + ".pdf";
             // The umask is the whole process's: changed in a child.
             const auto outcome = run_in_child(
@@ -229,7 +236,7 @@ TEST_F(SafeCommit, TheSavedFileHasTheRightsOfTheUmaskAndWasOwnerOnlyWhileWritten
                             struct stat info {};
                             if (entry.path().extension() == ".tmp" &&
                                 ::stat(entry.path().c_str(), &info) == 0)
-                                while_written = std::to_string(info.st_mode & 0777);
+                                while_written = octal(info.st_mode & 0777);
                         }
                     });
                     return message + "|" + while_written;
@@ -240,10 +247,9 @@ TEST_F(SafeCommit, TheSavedFileHasTheRightsOfTheUmaskAndWasOwnerOnlyWhileWritten
             ASSERT_EQ(outcome.text.substr(0, bar), "");
             struct stat info {};
             ASSERT_EQ(::stat(out.c_str(), &info), 0);
-            EXPECT_EQ(info.st_mode & 0777, c.mode);
+            EXPECT_EQ(octal(info.st_mode & 0777), octal(c.mode));
             // A hidden file is seen by its name while written; an unnamed one is not.
-            EXPECT_EQ(outcome.text.substr(bar + 1),
-                      target.backing.empty() ? "no name" : std::to_string(0600));
+            EXPECT_EQ(outcome.text.substr(bar + 1), target.backing.empty() ? "no name" : "0600");
         }
     }
 }
