@@ -123,9 +123,12 @@ void sync_folder_of(int folder, const std::string& name, const std::string& dest
     if (folder == AT_FDCWD) {
         const std::string path = path_folder(name);
         fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // A folder this process may write in but not read cannot be synced by it either.
+        if (fd < 0)
+            return;
     }
-    const int error = fd < 0 ? errno : ::fsync(fd) == 0 ? 0 : errno;
-    if (fd >= 0 && fd != folder)
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    if (fd != folder)
         ::close(fd);
     if (error == 0 || cannot_sync_folders(error))
         return;
