@@ -12,7 +12,7 @@ packages=(
     qt6-base-dev libgl-dev libqpdf-dev
     libgtest-dev
     qpdf poppler-utils
-    fusefat dosfstools libfuse3-dev fuse3
+    fusefat dosfstools libfuse3-dev fuse3 strace
     desktop-file-utils appstream
     fonts-dejavu-core fonts-liberation2
     xdg-utils

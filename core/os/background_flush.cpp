@@ -10,6 +10,7 @@ void BackgroundFlush::request() {
         if (unavailable_ || stopping_)
             return;
         pending_ = true;
+        ++requests_;
     }
     if (!thread_.joinable()) {
         try {
@@ -18,6 +19,7 @@ void BackgroundFlush::request() {
             std::lock_guard lock(mutex_);
             unavailable_ = true;
             pending_ = false;
+            requests_ = 0; // none of them is served
             return;
         }
     }
@@ -36,6 +38,11 @@ int BackgroundFlush::finish() {
     return error_;
 }
 
+bool BackgroundFlush::flushed_after_last_request() {
+    std::lock_guard lock(mutex_);
+    return requests_ > 0 && flushed_through_ == requests_;
+}
+
 void BackgroundFlush::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -43,11 +50,13 @@ void BackgroundFlush::run() {
         if (!pending_)
             return;
         pending_ = false;
+        const auto serving = requests_;
         lock.unlock();
         const int error = flush_();
         lock.lock();
         if (error != 0 && error_ == 0)
             error_ = error;
+        flushed_through_ = serving;
     }
 }
 

@@ -30,6 +30,11 @@ public:
     // errno of the first failed flush, or 0. Call it before the file is closed.
     int finish();
 
+    // Whether a flush that started after the last request() has ended: all that was written
+    // before that request is on disk then (or its failure is kept for finish()). False when
+    // nothing was asked for, or no thread could be made.
+    bool flushed_after_last_request();
+
 private:
     void run();
 
@@ -40,6 +45,8 @@ private:
     bool stopping_ = false;
     bool unavailable_ = false;
     int error_ = 0;
+    unsigned long long requests_ = 0;
+    unsigned long long flushed_through_ = 0; // requests_ when the last ended flush started
     std::thread thread_;
 };
 

@@ -11,7 +11,9 @@
 #include "core/os/windows_text.h"
 #else
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -29,7 +31,9 @@ constexpr std::size_t PATH_CAPACITY = 4096;
 
 // A slot moves FREE -> FILLING -> ARMED while a path is registered, ARMED -> FREE when it is
 // let go, and ARMED -> REMOVING once the handler has claimed it (the program ends then).
-enum SlotState : int { FREE, FILLING, ARMED, REMOVING };
+// ARMED -> REPLACING -> FREE while release_after() changes what the name holds: the handler
+// waits for it to pass.
+enum SlotState : int { FREE, FILLING, ARMED, REMOVING, REPLACING };
 
 struct Slot {
     std::atomic<int> state{FREE};
@@ -44,6 +48,33 @@ static_assert(std::atomic<int>::is_always_lock_free, "the handler relies on lock
 
 // Several merges can run at once in one process; a few slots cover them.
 std::array<Slot, 8> slots;
+
+#ifndef _WIN32
+// The signals whose handler removes the files, held back by release_after(). Filled before
+// any thread starts.
+sigset_t handled_signals;
+
+// Claims the slot for the handler. A name being replaced on another thread is waited for:
+// removed now, the name could already hold the file that must stay. It cannot be this
+// thread's, which holds the signals back meanwhile, and one rename or removal takes only
+// as long as the file system takes to answer it.
+bool claim_for_removal(Slot& slot) {
+    for (;;) {
+        int expected = ARMED;
+        if (slot.state.compare_exchange_strong(expected, REMOVING))
+            return true;
+        if (expected != REPLACING)
+            return false;
+        const timespec pause{0, 1000000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+#else
+bool claim_for_removal(Slot& slot) {
+    int expected = ARMED;
+    return slot.state.compare_exchange_strong(expected, REMOVING);
+}
+#endif
 
 void remove_file(const Slot& slot) {
 #ifdef _WIN32
@@ -65,10 +96,8 @@ extern "C" void remove_and_end(int signal_number) {
     // user-space file system), and meanwhile another thread must not go on to let go of a
     // file and change it, such as renaming the written file over its placeholder.
     bool claimed[slots.size()] = {};
-    for (std::size_t k = 0; k < slots.size(); ++k) {
-        int expected = ARMED;
-        claimed[k] = slots[k].state.compare_exchange_strong(expected, REMOVING);
-    }
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        claimed[k] = claim_for_removal(slots[k]);
     for (std::size_t k = 0; k < slots.size(); ++k) {
         if (claimed[k])
             remove_file(slots[k]);
@@ -117,8 +146,11 @@ void remove_temporary_files_when_interrupted() {
     struct sigaction action {};
     action.sa_handler = remove_and_end;
     sigemptyset(&action.sa_mask);
-    for (const int signal_number : ending)
+    sigemptyset(&handled_signals);
+    for (const int signal_number : ending) {
         sigaddset(&action.sa_mask, signal_number);
+        sigaddset(&handled_signals, signal_number);
+    }
     for (const int signal_number : ending) {
         struct sigaction previous {};
         if (::sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
@@ -171,5 +203,29 @@ bool RemovalOnInterrupt::release() {
     slot_ = -1;
     return released;
 }
+
+#ifndef _WIN32
+bool RemovalOnInterrupt::release_after(void (*replace)(void*), void* context) {
+    if (slot_ < 0) {
+        replace(context);
+        return true;
+    }
+    Slot& slot = slots[static_cast<std::size_t>(slot_)];
+    slot_ = -1;
+    // Held back first: a handler run on this thread while the slot is REPLACING would wait
+    // for itself.
+    sigset_t previous;
+    ::pthread_sigmask(SIG_BLOCK, &handled_signals, &previous);
+    int expected = ARMED;
+    const bool replacing = slot.state.compare_exchange_strong(expected, REPLACING);
+    if (replacing) {
+        replace(context);
+        slot.state.store(FREE);
+    }
+    // A signal that came meanwhile is handled here, with the name let go of.
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return replacing;
+}
+#endif
 
 } // namespace tandrel

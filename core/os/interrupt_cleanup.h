@@ -31,6 +31,21 @@ public:
     // False when a signal's handler has claimed it already: the program is ending then, and
     // the caller must not change the file.
     bool release();
+
+#ifndef _WIN32
+    // Runs `replace`, which puts another file under the name or removes it, then lets go of
+    // the name. Until `replace` has returned the name stays covered, yet no handler removes
+    // anything meanwhile: on this thread the signals are held back until it is done, and a
+    // handler on another thread waits for it. So a signal never finds the name half-way:
+    // before, the file is removed as ever; after, the name is let go of and what now holds
+    // it stays. False, without running `replace`, when a handler has claimed the file
+    // already (the program is ending). `replace` must neither throw nor end the program.
+    bool release_after(void (*replace)(void*), void* context);
+
+    template <class Replace> bool release_after(Replace& replace) {
+        return release_after([](void* c) { (*static_cast<Replace*>(c))(); }, &replace);
+    }
+#endif
     RemovalOnInterrupt(const RemovalOnInterrupt&) = delete;
     RemovalOnInterrupt& operator=(const RemovalOnInterrupt&) = delete;
 

@@ -120,6 +120,20 @@ int TemporaryOutput::flush_file() {
     return flush_beside_writer(fd_);
 }
 
+// Owner-only while it is written, so that no one else opens a file that is not yet what it
+// will be, and given the ordinary rights once written, before the sync that stores them with
+// the data. A file system that keeps no access rights (FAT, some network shares) refuses or
+// ignores the change: the file has what that file system gives every file then.
+void TemporaryOutput::give_final_mode() {
+    const int error = tandrel::give_ordinary_mode(fd_);
+    if (error != 0 && error != EPERM && error != ENOTSUP && error != EOPNOTSUPP &&
+        error != ENOSYS) {
+        close_quietly();
+        throw_os_error("Could not save " + destination_, error);
+    }
+    mode_given_ = true;
+}
+
 void TemporaryOutput::close_quietly() {
     // Never close the descriptor under a flush still running on it.
     background_flush_.finish();
@@ -146,12 +160,14 @@ void TemporaryOutput::write(QPDFWriter& writer) {
         close_quietly();
         throw_os_error("Could not write " + destination_, pipeline.first_error());
     }
-    // The rest goes to disk while the caller reads the file back.
+    give_final_mode();
+    // The rest goes to disk while the caller reads the file back: this is the file's sync,
+    // which force_to_disk() then only waits for.
     background_flush_.request();
 }
 
 void TemporaryOutput::force_to_disk() {
-    if (fd_ < 0)
+    if (fd_ < 0 || on_disk_)
         return;
     // Linux reports a failed write-back once per open file, to the first flush that asks;
     // when that was a background one, the last flush succeeds. So its failure counts.
@@ -160,13 +176,21 @@ void TemporaryOutput::force_to_disk() {
         close_quietly();
         throw_os_error("Could not save " + destination_, background_error);
     }
-    if (sync_file(fd_) != 0) {
+    // A second sync would find nothing left to store, yet on network and user-space file
+    // systems it is one more round trip to the server; a sync here is needed only when no
+    // flush started after the last write (no thread for it) or the rights are given only now.
+    const bool synced = mode_given_ && background_flush_.flushed_after_last_request();
+    if (!mode_given_)
+        give_final_mode();
+    if (!synced && sync_file(fd_) != 0) {
         const int error = errno;
         close_quietly();
         throw_os_error("Could not save " + destination_, error);
     }
+    on_disk_ = true;
 #ifndef _WIN32
-    // A file without a name is given one through its descriptor: kept open until then.
+    // A file without a name is given one through its descriptor: kept open until then, and
+    // not synced again by commit().
     if (name_.empty())
         return;
 #endif

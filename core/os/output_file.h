@@ -11,7 +11,9 @@ class QPDFWriter;
 namespace tandrel {
 
 // A new file beside the destination that becomes the destination only at the commit.
-// Readable and writable by its owner only. Where the file system allows it the file has no
+// Readable and writable by its owner only while it is written; once written it gets the
+// access rights any program gives a new file (read and write for all, less the umask), which
+// it keeps under its final name. Where the file system allows it the file has no
 // name until the commit, so that no way of ending the program, not even SIGKILL, leaves it
 // behind; elsewhere it is created exclusively with a unique hidden ".tmp" name and removed
 // by the destructor unless committed, or by a signal that ends the program. Outside Windows
@@ -28,13 +30,15 @@ public:
     // A path by which the written file can be read until the commit.
     const std::string& path() const { return path_; }
 
-    // Serialises through a checked write loop and starts forcing the data to disk in the
-    // background, so that the file can be read back meanwhile. A write error throws with
-    // the OS's message.
+    // Serialises through a checked write loop, gives the file its final access rights and
+    // starts forcing it to disk in the background, so that the file can be read back
+    // meanwhile. A write error throws with the OS's message.
     void write(QPDFWriter& writer);
 
-    // Waits until the written data is on disk and closes the file. A sync or close error
-    // throws with the OS's message. commit() does it first when it was not done.
+    // Waits until the written data is on disk and closes the file. The file is synced once
+    // after its last write: by the background flush when one started after it, else here. A
+    // sync or close error throws with the OS's message. commit() does it first when it was
+    // not done.
     void force_to_disk();
 
     enum class NameTaken {
@@ -52,11 +56,14 @@ public:
 private:
     void close_quietly();
     int flush_file(); // 0 or the errno of the failed flush
+    void give_final_mode();
 
     std::string destination_;
     std::string path_;
     int fd_ = -1;
     bool committed_ = false;
+    bool mode_given_ = false;
+    bool on_disk_ = false; // force_to_disk() has done it
 #ifndef _WIN32
     void check_folder_in_place() const;
 

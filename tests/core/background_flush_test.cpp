@@ -76,3 +76,44 @@ TEST(BackgroundFlush, NothingAskedMeansNoFlushAndNoError) {
     EXPECT_EQ(flush.finish(), 0);
     EXPECT_EQ(flushes, 0);
 }
+
+// The file is synced once after its last write: by the background flush when one started
+// after the last ask, which only a flush started after it can tell. A flush under way when
+// the last ask came started before that write, and does not count.
+TEST(BackgroundFlush, OnlyAFlushStartedAfterTheLastAskCoversIt) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int allowed = 0; // flushes allowed to end, counted from 1
+    int started = 0;
+    int ended = 0;
+    BackgroundFlush flush([&] {
+        std::unique_lock lock(mutex);
+        const int number = ++started;
+        changed.notify_all();
+        changed.wait(lock, [&] { return allowed >= number; });
+        ++ended;
+        changed.notify_all();
+        return 0;
+    });
+    EXPECT_FALSE(flush.flushed_after_last_request()) << "nothing asked";
+    flush.request();
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return started == 1; });
+    }
+    flush.request(); // comes while the first flush runs
+    {
+        std::unique_lock lock(mutex);
+        allowed = 1;
+        changed.notify_all();
+        changed.wait(lock, [&] { return ended == 1 && started == 2; });
+    }
+    EXPECT_FALSE(flush.flushed_after_last_request()) << "the flush that ended began before";
+    {
+        std::lock_guard lock(mutex);
+        allowed = 2;
+        changed.notify_all();
+    }
+    EXPECT_EQ(flush.finish(), 0);
+    EXPECT_TRUE(flush.flushed_after_last_request());
+}

@@ -167,8 +167,9 @@ TEST(MountedFaults, AFailedFlushFailsTheMergeWhicheverFlushIsTold) {
         // Only with flushes on the way is there a second one.
         {"large output, the second flush fails", large, 2, true},
         {"large output, no flush fails", large, 0, false},
-        // The flush asked for after the write is the first; the one before the commit ends it.
-        {"small output, the last flush fails", small, 2, true},
+        // The flush asked for after the write is the file's only one: the commit waits for
+        // it and asks for no second, so no second can fail.
+        {"small output, flushed once", small, 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

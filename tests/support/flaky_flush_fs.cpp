@@ -17,6 +17,9 @@
 //   unlink_fails=1   no name can be removed (EBUSY).
 //   taken_on_rename=1  with nolink=1: when a rename with flags is refused, another program
 //                    takes its target name that moment (a file holding "taken").
+//   fsyncdir_fails=ERROR  a sync of a folder fails with EIO (ERROR "EIO"), or says the file
+//                    system cannot sync folders (ERROR "EINVAL"). Without it folders are
+//                    synced in the mirrored folder. Not counted among the flushes above.
 // Reads go past the kernel's page cache (direct I/O), so a program's read gets exactly what
 // the functions below answer. Returns once mounted (the file system runs on in the
 // background); `fusermount3 -u MOUNTPOINT` ends it.
@@ -53,6 +56,7 @@ long slow_ms = 0;
 bool close_fails = false;
 bool unlink_fails = false;
 bool taken_on_rename = false;
+int fsyncdir_error = 0;
 
 // FUSE paths start with "/"; they are looked up below the mirrored folder.
 const char* relative(const char* path) {
@@ -95,6 +99,13 @@ bool read_options(int count, char* options[]) {
             close_fails = value == "1";
         } else if (key == "taken_on_rename") {
             taken_on_rename = value == "1";
+        } else if (key == "fsyncdir_fails") {
+            if (value == "EIO")
+                fsyncdir_error = EIO;
+            else if (value == "EINVAL")
+                fsyncdir_error = EINVAL;
+            else
+                return false;
         } else if (key == "unlink_fails") {
             unlink_fails = value == "1";
         } else if (key == "slow_create") {
@@ -198,6 +209,18 @@ int fs_fsync(const char* path, int datasync, struct fuse_file_info* fi) {
     return result(datasync ? fdatasync(descriptor(fi)) : fsync(descriptor(fi)));
 }
 
+int fs_fsyncdir(const char* path, int datasync, struct fuse_file_info* fi) {
+    (void)fi;
+    if (fsyncdir_error != 0)
+        return -fsyncdir_error;
+    const int fd = openat(folder_fd, relative(path), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return -errno;
+    const int outcome = result(datasync ? fdatasync(fd) : fsync(fd));
+    close(fd);
+    return outcome;
+}
+
 // Called at each close of a descriptor; what it answers is what close() returns.
 int fs_flush(const char* path, struct fuse_file_info* fi) {
     (void)path;
@@ -299,6 +322,7 @@ fuse_operations operations() {
     ops.flush = fs_flush;
     ops.release = fs_release;
     ops.fsync = fs_fsync;
+    ops.fsyncdir = fs_fsyncdir;
     ops.readdir = fs_readdir;
     ops.init = fs_init;
     ops.create = fs_create;
@@ -310,10 +334,11 @@ fuse_operations operations() {
 
 int main(int argc, char* argv[]) {
     if (argc < 4 || !read_options(argc - 4, argv + 4)) {
-        fprintf(stderr,
-                "usage: %s FOLDER MOUNTPOINT FAILING [cap=N] [short=OFFSET]... "
-                "[shrink=N:NAME:SIZE] [nolink=1] [slow_create=NAME:MS]\n",
-                argv[0]);
+        fprintf(
+            stderr,
+            "usage: %s FOLDER MOUNTPOINT FAILING [cap=N] [short=OFFSET]... "
+            "[shrink=N:NAME:SIZE] [nolink=1] [slow_create=NAME:MS] [fsyncdir_fails=EIO|EINVAL]\n",
+            argv[0]);
         return 2;
     }
     folder_fd = open(argv[1], O_RDONLY | O_DIRECTORY);
