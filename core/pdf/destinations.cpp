@@ -1,5 +1,7 @@
 #include "core/pdf/destinations.h"
 
+#include "core/pdf/outline_walk.h"
+
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFNameTreeObjectHelper.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -12,8 +14,6 @@
 namespace tandrel {
 
 namespace {
-
-constexpr int MAX_OUTLINE_DEPTH = 64;
 
 class Resolver {
 public:
@@ -198,16 +198,6 @@ private:
     std::map<QPDFObjGen, bool> verdicts_;
 };
 
-void fix_outline(Rewriter& rewriter, QPDFObjectHandle item, int depth, std::set<QPDFObjGen>& seen) {
-    while (item.isDictionary() && depth < MAX_OUTLINE_DEPTH) {
-        if (item.isIndirect() && !seen.insert(item.getObjGen()).second)
-            return;
-        rewriter.fix_holder(item);
-        fix_outline(rewriter, item.getKey("/First"), depth + 1, seen);
-        item = item.getKey("/Next");
-    }
-}
-
 } // namespace
 
 std::vector<NamedDestination> named_destinations(QPDF& pdf) {
@@ -227,8 +217,8 @@ void make_destinations_explicit(QPDF& pdf) {
     }
     auto outlines = pdf.getRoot().getKey("/Outlines");
     if (outlines.isDictionary()) {
-        std::set<QPDFObjGen> seen;
-        fix_outline(rewriter, outlines.getKey("/First"), 0, seen);
+        for (auto entry : outline_items(outlines))
+            rewriter.fix_holder(entry.item);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/pdf/left_out_links.h"
 
+#include "core/pdf/outline_walk.h"
+
 #include <qpdf/QPDF.hh>
 
 #include <string>
@@ -8,7 +10,7 @@ namespace tandrel {
 
 namespace {
 
-// Deeper than any real bookmark tree or field tree; the nesting check refuses worse.
+// Deeper than any real field tree; the nesting check refuses worse.
 constexpr int MAX_DEPTH = 100;
 // More actions in one chain than any real file runs on one click.
 constexpr std::size_t MAX_CHAIN = 10000;
@@ -106,33 +108,55 @@ bool lose_dead_target(QPDFObjectHandle item, const std::set<QPDFObjGen>& left_ou
     return drop_dead_actions(item, "/A", left_out) == Chain::emptied;
 }
 
-void prune_outline(QPDFObjectHandle parent, const std::set<QPDFObjGen>& left_out,
-                   std::set<QPDFObjGen>& seen, int depth) {
-    if (depth > MAX_DEPTH)
-        return;
-    QPDFObjectHandle previous = QPDFObjectHandle::newNull();
-    for (auto item = parent.getKey("/First"); item.isDictionary() && item.isIndirect();) {
-        if (!seen.insert(item.getObjGen()).second)
-            break;
-        auto next = item.getKey("/Next");
-        prune_outline(item, left_out, seen, depth + 1);
-        if (lose_dead_target(item, left_out) && !item.getKey("/First").isDictionary()) {
-            if (previous.isNull())
-                parent.replaceKey("/First", next);
-            else
-                previous.replaceKey("/Next", next);
-            if (!next.isDictionary()) {
-                if (previous.isNull())
-                    parent.removeKey("/First");
-                else
-                    previous.removeKey("/Next");
-            }
-            item = next;
-            continue;
-        }
-        previous = item;
-        item = next;
+// Links `kids` of `parent` anew without the items that went.
+void relink(QPDFObjectHandle parent, const std::vector<QPDFObjectHandle>& kids,
+            const std::vector<bool>& gone_kids) {
+    std::vector<QPDFObjectHandle> kept;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        if (!gone_kids[i])
+            kept.push_back(kids[i]);
     }
+    if (kept.size() == kids.size())
+        return;
+    if (kept.empty()) {
+        parent.removeKey("/First");
+        parent.removeKey("/Last");
+        return;
+    }
+    parent.replaceKey("/First", kept.front());
+    parent.replaceKey("/Last", kept.back());
+    kept.front().removeKey("/Prev");
+    for (std::size_t i = 0; i + 1 < kept.size(); ++i) {
+        kept[i].replaceKey("/Next", kept[i + 1]);
+        kept[i + 1].replaceKey("/Prev", kept[i]);
+    }
+    kept.back().removeKey("/Next");
+}
+
+void prune_outline(QPDFObjectHandle outlines, const std::set<QPDFObjGen>& left_out) {
+    const auto items = outline_items(outlines);
+    std::vector<std::vector<std::size_t>> nested(items.size());
+    std::vector<std::size_t> top;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        (items[i].parent == OutlineItem::TOP ? top : nested[items[i].parent]).push_back(i);
+    std::vector<bool> gone(items.size(), false);
+    const auto relink_kids = [&](QPDFObjectHandle parent, const std::vector<std::size_t>& kids) {
+        std::vector<QPDFObjectHandle> objects;
+        std::vector<bool> gone_kids;
+        for (auto kid : kids) {
+            objects.push_back(items[kid].item);
+            gone_kids.push_back(gone[kid]);
+        }
+        relink(parent, objects, gone_kids);
+    };
+    // The nested items come after their parent: walking backwards, each item's own have been
+    // settled before it is.
+    for (std::size_t i = items.size(); i-- > 0;) {
+        auto item = items[i].item;
+        relink_kids(item, nested[i]);
+        gone[i] = lose_dead_target(item, left_out) && !item.getKey("/First").isDictionary();
+    }
+    relink_kids(outlines, top);
 }
 
 bool prune_fields(QPDFObjectHandle fields, const std::set<QPDFObjGen>& gone_widgets,
@@ -185,10 +209,8 @@ void make_left_out_targets_inert(QPDF& source, const std::vector<QPDFObjectHandl
         }
     }
     auto outlines = source.getRoot().getKey("/Outlines");
-    if (outlines.isDictionary()) {
-        std::set<QPDFObjGen> seen;
-        prune_outline(outlines, left_out_pages, seen, 0);
-    }
+    if (outlines.isDictionary())
+        prune_outline(outlines, left_out_pages);
 }
 
 void drop_left_out_fields(QPDF& source, const std::set<QPDFObjGen>& gone_widgets) {

@@ -1,5 +1,7 @@
 #include "core/pdf/outline_merge.h"
 
+#include "core/pdf/outline_walk.h"
+
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
@@ -9,8 +11,6 @@
 namespace tandrel {
 
 namespace {
-
-constexpr int MAX_DEPTH = 64;
 
 // The outline entries' keys that describe the entry itself; the tree links are rebuilt.
 const char* const CARRIED_KEYS[] = {"/Title", "/Dest", "/A", "/C", "/F"};
@@ -27,32 +27,24 @@ public:
     std::vector<Node> nodes;
     std::vector<std::size_t> top;
 
-    explicit OutlineReader(QPDFObjectHandle first) { top = read_chain(first, 0); }
-
-private:
-    std::vector<std::size_t> read_chain(QPDFObjectHandle item, int depth) {
-        std::vector<std::size_t> chain;
-        for (; item.isDictionary() && depth < MAX_DEPTH; item = item.getKey("/Next")) {
-            if (item.isIndirect() && !seen_.insert(item.getObjGen()).second)
-                break;
+    explicit OutlineReader(QPDFObjectHandle outlines) {
+        for (auto entry : outline_items(outlines)) {
             Node node;
             node.carried = QPDFObjectHandle::newDictionary();
             for (const char* key : CARRIED_KEYS) {
-                if (item.hasKey(key))
-                    node.carried.replaceKey(key, item.getKey(key));
+                if (entry.item.hasKey(key))
+                    node.carried.replaceKey(key, entry.item.getKey(key));
             }
-            auto count = item.getKey("/Count");
+            auto count = entry.item.getKey("/Count");
             node.open = count.isInteger() && count.getIntValue() > 0;
             const std::size_t index = nodes.size();
             nodes.push_back(node);
-            chain.push_back(index);
-            auto children = read_chain(item.getKey("/First"), depth + 1);
-            nodes[index].children = std::move(children);
+            if (entry.parent == OutlineItem::TOP)
+                top.push_back(index);
+            else
+                nodes[entry.parent].children.push_back(index);
         }
-        return chain;
     }
-
-    std::set<QPDFObjGen> seen_;
 };
 
 class OutlineBuilder {
@@ -117,7 +109,7 @@ void append_outline(QPDF& output, QPDF& source, const std::string& title,
     auto source_outlines = source.getRoot().getKey("/Outlines");
     int below = 0;
     if (source_outlines.isDictionary()) {
-        OutlineReader reader(source_outlines.getKey("/First"));
+        OutlineReader reader(source_outlines);
         if (!reader.nodes.empty()) {
             // One copy for the whole outline: qpdf copies only indirect objects, and every
             // call has a fixed cost, so the entries travel together in one indirect array.
