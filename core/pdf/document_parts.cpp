@@ -1,5 +1,7 @@
 #include "core/pdf/document_parts.h"
 
+#include "core/reached.h"
+
 #include <qpdf/QPDF.hh>
 
 namespace tandrel {
@@ -16,14 +18,21 @@ void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& ti
             return false;
         }
     };
-    guarded([&] { layers_.add_source(output, source, title); });
-    if (!guarded([&] { labels_.add_source(source, first_page, pages); }))
+    if (!guarded([&] { layers_.add_source(output, source, title); }))
+        reached("damaged layers left out");
+    if (!guarded([&] { labels_.add_source(source, first_page, pages); })) {
+        reached("damaged page labels left out");
         labels_.add_unlabelled(first_page);
-    guarded([&] { attachments_.add_source(output, source); });
-    guarded([&] { destinations_.add_source(output, source, first_page); });
+    }
+    if (!guarded([&] { attachments_.add_source(output, source); }))
+        reached("damaged attachments left out");
+    if (!guarded([&] { destinations_.add_source(output, source, first_page); }))
+        reached("damaged named destinations left out");
     // Half a structure tree is worse than none.
-    if (!guarded([&] { structure_.add_source(output, source, title, first_page, pages); }))
+    if (!guarded([&] { structure_.add_source(output, source, title, first_page, pages); })) {
+        reached("damaged tags left out");
         structure_broken_ = true;
+    }
     auto preferences = source.getRoot().getKey("/ViewerPreferences");
     if (first_ && preferences.isDictionary()) {
         if (!preferences.isIndirect())

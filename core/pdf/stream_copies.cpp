@@ -1,5 +1,7 @@
 #include "core/pdf/stream_copies.h"
 
+#include "core/reached.h"
+
 #include "core/os/source_file.h"
 
 #include <qpdf/Pl_Discard.hh>
@@ -141,6 +143,9 @@ SourceFile::Span StreamSurvey::locate(QPDFObjectHandle stream) {
     // today; the check keeps a later qpdf that reads in pieces from copying the wrong bytes.
     if (!complete || !span_.in_one_piece)
         return SourceFile::Span{};
+    // Reached while qpdf hands a copied stream's bytes on without parsing them; a qpdf that
+    // looked at them would make every survey fail, and big files would be copied the slow way.
+    reached("stream located by the read survey");
     return span_;
 }
 
