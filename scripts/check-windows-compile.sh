@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Compiles every source of core/, cli/ and app/ for 64-bit Windows with Debian's mingw-w64
-# cross compiler, with the definitions and warnings of the Linux build (as errors).
-# Usage: scripts/check-windows-compile.sh BUILD-DIR   (a configured build; ctest runs it)
+# Compiles every source of core/, cli/ and app/ (or of the folders named) for 64-bit Windows
+# with Debian's mingw-w64 cross compiler, with the definitions and warnings of the Linux build
+# (as errors).
+# Usage: scripts/check-windows-compile.sh BUILD-DIR [FOLDER...]   (a configured build)
+#
+# scripts/test.sh runs it for app/ alone beside the Windows build, which compiles core/ and
+# cli/ for real but the window only where Qt for Windows is cached; and for all three when
+# the Windows build is left out (TANDREL_WINDOWS=0). It is no ctest entry: its hundreds of
+# seconds of compiling are fixed work that a loaded machine stretches past any time limit.
 #
 # What this proves: the code compiles with _WIN32 defined by the compiler, so every
 # Windows branch of ours, of the Windows C runtime headers and of qpdf's and Qt's headers
@@ -10,7 +16,10 @@
 # of Debian's Linux build (qconfig.h); Qt's Linux platform folder (mkspecs) is left out.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$(cd "${1:?usage: $0 BUILD-DIR}" && pwd)"
+build="$(cd "${1:?usage: $0 BUILD-DIR [FOLDER...]}" && pwd)"
+shift
+folders=("$@")
+[ ${#folders[@]} -gt 0 ] || folders=(core cli app)
 compiler="${MINGW_CXX:-x86_64-w64-mingw32-g++-posix}"
 if ! command -v "$compiler" >/dev/null; then
     echo "windows compile: $compiler is missing (Debian package g++-mingw-w64-x86-64-posix;" \
@@ -44,10 +53,21 @@ done <"$build/windows-compile/includes.txt"
 flags+=(-isystem "$work/system")
 
 cd "$here"
-sources=(core/*/*.cpp cli/*.cpp app/*.cpp)
+sources=()
+for folder in "${folders[@]}"; do
+    folder="${folder%/}"
+    case "$folder" in
+    core) sources+=(core/*/*.cpp) ;;
+    cli | app) sources+=("$folder"/*.cpp) ;;
+    *)
+        echo "windows compile: no sources of ours in $folder (core, cli or app)" >&2
+        exit 2
+        ;;
+    esac
+done
 printf '%s\0' "${sources[@]}" |
     xargs -0 -n 1 -P "$(nproc)" "$compiler" "${flags[@]}" || {
     echo "windows compile: failed (compiler: $compiler)" >&2
     exit 1
 }
-echo "windows compile: ${#sources[@]} sources of core/, cli/ and app/ compile for Windows"
+echo "windows compile: ${#sources[@]} sources of ${folders[*]} compile for Windows"

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, then builds with warnings as errors, checks the C++ layout and runs
-# every test in build/ (the Windows compile check among them), builds the engine for Windows
-# and tests it under Wine in build-windows/ (with the window and its installer where Qt for
-# Windows is cached), then runs the tests again under the sanitizers in
-# build-asan/.
+# every test in build/, compiles the window's sources for Windows, builds the engine for
+# Windows and tests it under Wine in build-windows/ (with the window and its installer where
+# Qt for Windows is cached), then runs the tests again under the sanitizers in build-asan/.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
@@ -11,6 +10,17 @@ export QT_QPA_PLATFORM=offscreen
 "$here/scripts/setup.sh" "$here/build" -DTANDREL_WERROR=ON
 "$here/scripts/check-format.sh"
 (cd "$here/build" && ctest --output-on-failure -j "$(nproc)")
+
+# Our sources compiled for 64-bit Windows against Debian's qpdf and Qt headers, nothing
+# linked: it proves the Windows branches compile. The Windows build below compiles the engine
+# and tandrel-merge for real, but the window only where Qt for Windows is cached (never in
+# CI), so beside it app/ alone is checked here; without it, every folder. Not a ctest entry:
+# it is minutes of compiling, which a busy machine stretched past the entry's time limit.
+if [ "${TANDREL_WINDOWS:-1}" != "0" ]; then
+    "$here/scripts/check-windows-compile.sh" "$here/build" app
+else
+    "$here/scripts/check-windows-compile.sh" "$here/build"
+fi
 
 # The engine and tandrel-merge for 64-bit Windows, cross-built and run under Wine: the core
 # tests and merges checked with qpdf, beside the Linux build's (docs/windows.md). The static
@@ -24,13 +34,13 @@ if [ "${TANDREL_WINDOWS:-1}" != "0" ]; then
 fi
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer. The checks of data
-# files and of the Windows compile run no code of ours, so the plain build's run covers them.
+# files run no code of ours, so the plain build's run covers them.
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDREL_WERROR=ON \
     -DTANDREL_SANITIZE=ON >/dev/null
 cmake --build "$here/build-asan" -j "$(nproc)"
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
 (cd "$here/build-asan" && ctest --output-on-failure -j "$(nproc)" \
-    -E '^(windows_compile|desktop_files_valid|data_files_carry_the_version)$')
+    -E '^(desktop_files_valid|data_files_carry_the_version)$')
 
 # Installing the Debian package changes the system, so only CI (or whoever asks) does it.
 if [ "${CI:-}" = "true" ] || [ "${TANDREL_PACKAGE_TEST:-}" = "1" ]; then

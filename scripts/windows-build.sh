@@ -9,7 +9,9 @@
 # versions, so later runs only build Tandrel. TANDREL_WINDOWS_BUILD_ONLY=1 stops after the
 # build; TANDREL_WINDOWS_DEPS_ONLY=1 after the libraries; TANDREL_WINDOWS_TARGETS names the
 # targets to build instead of the programs the Wine run needs. Where Qt for Windows is in the
-# cache (scripts/windows-qt.sh), the window program tandrel.exe is built too.
+# cache (scripts/windows-qt.sh), the window program tandrel.exe is built too. The merges are
+# compared with the Linux tandrel-merge: $TANDREL_LINUX_MERGE, else the one of build/ in the
+# work tree (brought up to date), else one built in BUILD-DIR/linux.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(realpath -m "${1:-$here/build-windows}")"
@@ -193,6 +195,24 @@ if [ "$status" -ne 0 ] || [ ! -f "$build/core_tests.xml" ]; then
     echo "windows: the core tests failed under Wine (status $status; the last test started" \
         "above did not finish if no summary follows it)" >&2
     exit 1
+fi
+
+# The merges are judged against the Linux build's tandrel-merge: which odd files the engine
+# refuses is known only to the engine, so a refusal under Wine is right when Linux refuses the
+# same file. The work tree's build/ serves (scripts/test.sh has just built it; anything newer
+# is built here); without one, the Linux engine alone is built beside the Windows build, once.
+if [ -z "${TANDREL_LINUX_MERGE:-}" ]; then
+    linux_build="$here/build"
+    if [ ! -f "$linux_build/CMakeCache.txt" ]; then
+        linux_build="$build/linux"
+        step "configuring the Linux tandrel-merge in $linux_build, to compare the merges with"
+        "$here/scripts/apt-install.sh" windows build-essential cmake pkg-config libqpdf-dev
+        cmake -S "$here" -B "$linux_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DTANDREL_WERROR=ON -DTANDREL_BUILD_APP=OFF -DTANDREL_BUILD_TESTS=OFF >/dev/null
+    fi
+    step "building the Linux tandrel-merge in $linux_build"
+    cmake --build "$linux_build" -j "$jobs" --target tandrel-merge
+    export TANDREL_LINUX_MERGE="$linux_build/cli/tandrel-merge"
 fi
 
 step "merging with tandrel-merge.exe under Wine"

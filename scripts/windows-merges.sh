@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Merges odd files, and the benchmark sets where they can be had, with tandrel-merge.exe under
 # Wine, under names with non-ASCII letters, and checks every output with qpdf: it must pass
-# `qpdf --check` and hold the pages of its sources. Where the Linux build's tandrel-merge is
-# there (build/cli/tandrel-merge, or $TANDREL_LINUX_MERGE), both must accept and refuse the
-# same inputs and write the same number of pages.
+# `qpdf --check` and hold the pages of its sources. The Linux build's tandrel-merge
+# ($TANDREL_LINUX_MERGE, default build/cli/tandrel-merge) is the reference: both must accept
+# and refuse the same inputs and write the same number of pages. Some seeds are refused on
+# purpose, so without it a refusal could not be told from a fault: it is required.
 # Usage: scripts/windows-merges.sh WINDOWS-BUILD-DIR   (scripts/windows-build.sh runs it)
 #
 # The odd files are the fuzzer's seeds, written by make_seeds.exe. The benchmark sets are
@@ -15,8 +16,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:?usage: $0 WINDOWS-BUILD-DIR}" && pwd)"
 wine=/usr/lib/wine/wine64
 export WINEPREFIX="${WINEPREFIX:-$build/wine}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-linux_merge="${TANDREL_LINUX_MERGE:-$here/build/cli/tandrel-merge}"
-[ -x "$linux_merge" ] || linux_merge=""
+linux_merge="$(realpath -m "${TANDREL_LINUX_MERGE:-$here/build/cli/tandrel-merge}")"
+if [ ! -x "$linux_merge" ]; then
+    echo "windows merges: no Linux tandrel-merge to compare with at $linux_merge" \
+        "(scripts/windows-build.sh builds one; or name it in TANDREL_LINUX_MERGE)" >&2
+    exit 1
+fi
 
 work="$build/merges"
 rm -rf "$work"
@@ -54,18 +59,16 @@ merge() {
         status=0
         "$wine" "$build/bin/tandrel-merge.exe" "$output" "$@" >"out/$name.log" 2>&1 || status=$?
     fi
-    local linux_status=""
-    if [ -n "$linux_merge" ]; then
-        linux_status=0
-        "$linux_merge" "linux/$name.pdf" "$@" >"linux/$name.log" 2>&1 || linux_status=$?
-        if [ "$status" != "$linux_status" ]; then
-            fail "$name: status $status under Wine, $linux_status on Linux: $(cat "out/$name.log")"
-            return
-        fi
+    local linux_status=0
+    "$linux_merge" "linux/$name.pdf" "$@" >"linux/$name.log" 2>&1 || linux_status=$?
+    if [ "$status" != "$linux_status" ]; then
+        fail "$name: status $status under Wine, $linux_status on Linux: $(cat "out/$name.log")"
+        return
     fi
     if [ "$status" -ne 0 ]; then
-        if [ -z "$linux_merge" ] || [ -e "$output" ]; then
-            fail "$name: status $status: $(cat "out/$name.log")"
+        # Refused on both systems alike; a refusal leaves no file behind.
+        if [ -e "$output" ]; then
+            fail "$name: status $status, yet $output was written: $(cat "out/$name.log")"
         fi
         refused=$((refused + 1))
         return
@@ -83,13 +86,11 @@ merge() {
     if [ "$expected" != "?" ] && [ "$pages" != "$expected" ]; then
         fail "$name: $pages pages, its sources have $expected"
     fi
-    if [ -n "$linux_merge" ]; then
-        [ "$pages" = "$(pages_of "linux/$name.pdf")" ] || fail "$name: not the Linux merge's pages"
-    fi
+    [ "$pages" = "$(pages_of "linux/$name.pdf")" ] || fail "$name: not the Linux merge's pages"
     # Some odd seeds carry damaged streams, which the merge copies as they are: their
     # outputs fail the check on Linux alike.
     if ! qpdf --check "$output" >"out/$name.check" 2>&1; then
-        if [ -z "$linux_merge" ] || qpdf --check "linux/$name.pdf" >/dev/null 2>&1; then
+        if qpdf --check "linux/$name.pdf" >/dev/null 2>&1; then
             fail "$name: qpdf --check: $(tail -3 "out/$name.check")"
         fi
     fi

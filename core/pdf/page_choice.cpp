@@ -22,22 +22,56 @@ const char* const HOW_TO_WRITE =
     "Write the pages as in 1-3, 7, 10-z: page numbers or ranges, separated by commas, z for the "
     "last page.";
 
-std::string without_blanks(const std::string& text) {
-    std::string kept;
-    for (const char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            kept += c;
+bool is_blank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// `text` without the blanks at its ends: blanks around numbers, commas and dashes are for
+// reading only.
+std::string trimmed(const std::string& text) {
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && is_blank(text[first]))
+        ++first;
+    while (end > first && is_blank(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
+}
+
+bool is_page_word(const std::string& word) {
+    return word == "z" || word == "Z" ||
+           (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c));
+           }));
+}
+
+// A blank inside a page leaves two pages where one belongs: "1 2" is not read as 12 (nor as
+// 1 and 2), since either reading could take pages nobody meant. Said in its own words when
+// every part is a page, so the comma or the stray blank is easy to see.
+void refuse_blank_inside(const std::string& page) {
+    int words = 0;
+    std::string word;
+    for (const char c : page + ' ') {
+        if (!is_blank(c)) {
+            word += c;
+        } else if (!word.empty()) {
+            if (!is_page_word(word))
+                return;
+            ++words;
+            word.clear();
+        }
     }
-    return kept;
+    if (words > 1)
+        throw RefusedInput("There is a blank inside \"" + page +
+                           "\". Write each page number without blanks, and put a comma "
+                           "between pages, as in 1, 2.");
 }
 
 // One page of an item: a number from 1, or z for the last page.
 std::size_t page_number(const std::string& text, std::size_t page_count) {
     if (text == "z" || text == "Z")
         return page_count;
-    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c));
-        }))
+    if (!is_page_word(text) || text.size() > 9)
         throw RefusedInput(HOW_TO_WRITE);
     const std::size_t number = std::stoul(text);
     if (number == 0)
@@ -52,25 +86,27 @@ std::size_t page_number(const std::string& text, std::size_t page_count) {
 } // namespace
 
 std::vector<std::size_t> parse_page_choice(const std::string& text, std::size_t page_count) {
-    const std::string compact = without_blanks(text);
+    const std::string whole = trimmed(text);
     std::vector<std::size_t> chosen;
-    if (compact.empty()) {
+    if (whole.empty()) {
         for (std::size_t index = 0; index < page_count; ++index)
             chosen.push_back(index);
         return chosen;
     }
     std::set<std::size_t> taken;
     std::size_t start = 0;
-    while (start <= compact.size()) {
-        const std::size_t end = std::min(compact.find(',', start), compact.size());
-        const std::string item = compact.substr(start, end - start);
+    while (start <= whole.size()) {
+        const std::size_t end = std::min(whole.find(',', start), whole.size());
+        const std::string item = whole.substr(start, end - start);
         start = end + 1;
-        if (item.empty())
-            throw RefusedInput(HOW_TO_WRITE);
         const std::size_t dash = item.find('-');
-        const std::size_t first = page_number(item.substr(0, dash), page_count);
-        const std::size_t last =
-            dash == std::string::npos ? first : page_number(item.substr(dash + 1), page_count);
+        const std::string first_text = trimmed(item.substr(0, dash));
+        const std::string last_text =
+            dash == std::string::npos ? first_text : trimmed(item.substr(dash + 1));
+        refuse_blank_inside(first_text);
+        refuse_blank_inside(last_text);
+        const std::size_t first = page_number(first_text, page_count);
+        const std::size_t last = page_number(last_text, page_count);
         const int step = last >= first ? 1 : -1;
         for (std::size_t page = first;; page += static_cast<std::size_t>(step)) {
             if (!taken.insert(page).second)
@@ -80,7 +116,7 @@ std::vector<std::size_t> parse_page_choice(const std::string& text, std::size_t 
             if (page == last)
                 break;
         }
-        if (end == compact.size())
+        if (end == whole.size())
             break;
     }
     return chosen;

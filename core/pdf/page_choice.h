@@ -11,7 +11,8 @@ namespace tandrel {
 // A choice of pages as people type it: items separated by commas, each a page or a range of
 // pages, "1-3, 7, 10-z". A page is a number counted from 1 or "z" for the last page; a range
 // whose first page comes after its last runs backwards ("z-1" is the file reversed). Blanks
-// do not matter; an empty text chooses every page.
+// around pages, commas and dashes do not matter, but one inside a page ("1 2") is refused
+// rather than read as 12; an empty text chooses every page.
 //
 // Returns the chosen pages' indexes, counted from 0, in the order chosen. Throws
 // RefusedInput, whose message says what is wrong, for text that is not such a choice, for a

@@ -476,7 +476,7 @@ void WindowMergeTest::mergesTheChosenPagesDoubleSided() {
 
     // F2 on the first row asks for its pages; a wrong answer is explained and asked again.
     ModalDriver driver;
-    QStringList answers = {"4", "z-2"};
+    QStringList answers = {"4", "1 2", "z-2"};
     QStringList prompts;
     driver.handler = [&](QWidget* modal) {
         auto* ask = qobject_cast<QInputDialog*>(modal);
@@ -491,11 +491,15 @@ void WindowMergeTest::mergesTheChosenPagesDoubleSided() {
     ui(*window).files->setFocus();
     QTest::keyClick(ui(*window).files, Qt::Key_F2);
     QVERIFY(answers.isEmpty());
-    QCOMPARE(prompts.size(), 2);
+    QCOMPARE(prompts.size(), 3);
     QVERIFY(prompts[0].contains("a.pdf") && prompts[0].contains("it has 3"));
-    QCOMPARE(driver.seen.size(), 3);
+    QCOMPARE(driver.seen.size(), 5);
     QCOMPARE(driver.seen[1].title, QString("Check the pages"));
     QCOMPARE(driver.seen[1].text, QString("This file has 3 pages; there is no page 4."));
+    // A blank inside a number is explained too, not taken as page 12.
+    QCOMPARE(driver.seen[3].title, QString("Check the pages"));
+    QVERIFY2(driver.seen[3].text.startsWith("There is a blank inside \"1 2\"."),
+             qPrintable(driver.seen[3].text));
     // The card and the count line count the chosen pages.
     QCOMPARE(ui(*window).files->item(0)->data(Qt::AccessibleTextRole).toString(),
              QString("1 of 3: a.pdf, pages 3\u20132 of 3"));

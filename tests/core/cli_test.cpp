@@ -117,6 +117,13 @@ TEST(CommandLineMerger, TakesTheChosenPagesOfAnInput) {
     EXPECT_NE(wrong.output.find("a.pdf: This file has 4 pages; there is no page 5."),
               std::string::npos)
         << wrong.output;
+    // A blank inside a number is refused, not read as page 12 of the 12 pages.
+    fixtures::write_pdf(temp.file("long.pdf"), {.label = "L", .pages = 12});
+    const auto joined = run_merge(
+        {temp.file("bad.pdf"), temp.file("long.pdf"), "--pages", "1 2", temp.file("b.pdf")});
+    EXPECT_EQ(joined.status, 1);
+    EXPECT_NE(joined.output.find("long.pdf: There is a blank inside \"1 2\"."), std::string::npos)
+        << joined.output;
     for (const std::vector<std::string>& misuse :
          {std::vector<std::string>{temp.file("o.pdf"), "--pages", "1", temp.file("a.pdf")},
           std::vector<std::string>{temp.file("o.pdf"), temp.file("a.pdf"), "--pages"}}) {

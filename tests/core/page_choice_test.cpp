@@ -92,6 +92,10 @@ TEST(PageChoice, ReadsPagesRangesAndTheLastPage) {
         {"2,Z", 4, {1, 3}, "2, 4"},
         {" 3 - 2 , 5", 5, {2, 1, 4}, "3\u20132, 5"},
         {"4", 4, {3}, "4"},
+        // Blanks around pages, commas and dashes, of any kind, are for reading only.
+        {"1 - 3 , 7", 9, {0, 1, 2, 6}, "1\u20133, 7"},
+        {" 10-z ", 12, {9, 10, 11}, "10\u201312"},
+        {"\t2 ,\n z\t-\t11 ", 13, {1, 12, 11, 10}, "2, 13\u201311"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,6 +114,36 @@ TEST(PageChoice, SaysWhatIsWrong) {
     EXPECT_EQ(refusal("1-3, 2", 3), "Page 2 is chosen twice. Choose each page once.");
     for (const char* bad : {"a", "1-", "-2", "1,,2", "1-2-3", "2,", "1;2", "99999999999"})
         EXPECT_EQ(refusal(bad, 3), how) << bad;
+}
+
+// A blank inside a page is no separator: "1 2" is neither page 12 nor pages 1 and 2, and the
+// refusal quotes the page it found it in.
+TEST(PageChoice, RefusesABlankInsideAPage) {
+    const std::string how = "Write the pages as in 1-3, 7, 10-z: page numbers or ranges, "
+                            "separated by commas, z for the last page.";
+    const struct {
+        const char* text;
+        std::string refusal;
+    } cases[] = {
+        {"1 2", "1 2"},
+        {" 1 0-12 ", "1 0"},
+        {"z 1", "z 1"},
+        {"3, 1-1  2", "1  2"},
+        {"1 2 3", "1 2 3"},
+        {"Z\t4 - 5", "Z\t4"},
+        // Not pages on both sides of the blank: the general advice.
+        {"1 a", ""},
+        {"1 - 2 - 3", ""},
+        {"page 2", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(refusal(c.text, 20),
+                  c.refusal.empty() ? how
+                                    : "There is a blank inside \"" + c.refusal +
+                                          "\". Write each page number without blanks, and put "
+                                          "a comma between pages, as in 1, 2.");
+    }
 }
 
 TEST(PageChoice, TheMergeTakesTheChosenPagesAndDropsWhatLedToOthers) {
