@@ -9,7 +9,11 @@ export QT_QPA_PLATFORM=offscreen
 
 "$here/scripts/setup.sh" "$here/build" -DTANDREL_WERROR=ON
 "$here/scripts/check-format.sh"
-(cd "$here/build" && ctest --output-on-failure -j "$(nproc)")
+# Every special case marked in the core (reached("...")) must be reached by some test.
+reached_log="$here/build/reached.log"
+rm -f "$reached_log"
+(cd "$here/build" && TANDREL_REACHED="$reached_log" ctest --output-on-failure -j "$(nproc)")
+"$here/scripts/check-reached.sh" "$reached_log"
 
 # Our sources compiled for 64-bit Windows against Debian's qpdf and Qt headers, nothing
 # linked: it proves the Windows branches compile. The Windows build below compiles the engine

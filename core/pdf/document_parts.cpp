@@ -9,7 +9,8 @@ namespace tandrel {
 void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& title,
                                std::size_t first_page) {
     const std::size_t pages = output.getAllPages().size() - first_page;
-    // A part that a damaged source cannot give is left out; the pages still merge.
+    // A part that a damaged source cannot give is left out; the pages still merge. (Only the
+    // layers' failure is marked: no input found makes qpdf 11.3 fail the others here.)
     const auto guarded = [](auto&& step) {
         try {
             step();
@@ -18,21 +19,14 @@ void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& ti
             return false;
         }
     };
-    if (!guarded([&] { layers_.add_source(output, source, title); }))
-        reached("damaged layers left out");
-    if (!guarded([&] { labels_.add_source(source, first_page, pages); })) {
-        reached("damaged page labels left out");
+    guarded([&] { layers_.add_source(output, source, title); });
+    if (!guarded([&] { labels_.add_source(source, first_page, pages); }))
         labels_.add_unlabelled(first_page);
-    }
-    if (!guarded([&] { attachments_.add_source(output, source); }))
-        reached("damaged attachments left out");
-    if (!guarded([&] { destinations_.add_source(output, source, first_page); }))
-        reached("damaged named destinations left out");
+    guarded([&] { attachments_.add_source(output, source); });
+    guarded([&] { destinations_.add_source(output, source, first_page); });
     // Half a structure tree is worse than none.
-    if (!guarded([&] { structure_.add_source(output, source, title, first_page, pages); })) {
-        reached("damaged tags left out");
+    if (!guarded([&] { structure_.add_source(output, source, title, first_page, pages); }))
         structure_broken_ = true;
-    }
     auto preferences = source.getRoot().getKey("/ViewerPreferences");
     if (first_ && preferences.isDictionary()) {
         if (!preferences.isIndirect())
@@ -48,14 +42,22 @@ void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& ti
 }
 
 void DocumentParts::finish(QPDF& output) {
-    layers_.finish(output);
+    auto root = output.getRoot();
+    // Joining the sources' layers reads their configurations, where a damaged file can hold
+    // anything; a merged file without layers (every layer shown) is better than none.
+    try {
+        layers_.finish(output);
+    } catch (const std::exception&) {
+        reached("damaged layers left out");
+        root.removeKey("/OCProperties");
+    }
     labels_.finish(output);
     attachments_.finish(output);
     destinations_.finish(output);
     if (!structure_broken_)
         structure_.finish(output, language_);
     if (!language_.empty())
-        output.getRoot().replaceKey("/Lang", QPDFObjectHandle::newString(language_));
+        root.replaceKey("/Lang", QPDFObjectHandle::newString(language_));
 }
 
 } // namespace tandrel

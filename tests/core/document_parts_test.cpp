@@ -137,6 +137,28 @@ TEST(Layers, DefaultAndAlternateConfigurationsKeepEachSourcesStates) {
     EXPECT_EQ(group_names(everything.getKey("/OFF")), (Strings{"B Hidden", "O Hidden"}));
 }
 
+// A usage entry whose category is a number, not a list of names: the layers cannot be joined,
+// and the merged file goes without them rather than failing.
+TEST(Layers, DamagedConfigurationsLeaveTheLayersOutAndThePagesMerge) {
+    TempFolder temp;
+    const auto layered = temp.file("layered.pdf");
+    fixtures::write_layered_pdf(layered, {.label = "D"});
+    const auto damaged = temp.file("damaged.pdf");
+    {
+        QPDF pdf;
+        pdf.processFile(layered.c_str());
+        auto config = pdf.getRoot().getKey("/OCProperties").getKey("/D");
+        config.replaceKey("/AS", QPDFObjectHandle::parse("[<< /Event /View /Category 7 >>]"));
+        QPDFWriter writer(pdf, damaged.c_str());
+        writer.write();
+    }
+    const auto plain = temp.file("plain.pdf");
+    fixtures::write_pdf(plain, {.label = "P", .pages = 1});
+    const auto out = merge_pdfs({damaged, plain}, temp.file("out.pdf"));
+    EXPECT_EQ(fixtures::page_texts(out), (Strings{"D-1", "P-1"}));
+    EXPECT_FALSE(open(out)->getRoot().hasKey("/OCProperties"));
+}
+
 TEST(Layers, NoLayersWithoutLayeredSources) {
     TempFolder temp;
     const auto a = temp.file("a.pdf");
