@@ -5,6 +5,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFNameTreeObjectHelper.hh>
 #include <qpdf/QPDFNumberTreeObjectHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <algorithm>
 #include <set>
@@ -39,7 +40,7 @@ public:
     explicit KeyHolders(const std::vector<QPDFObjectHandle>& pages) {
         for (auto page : pages) {
             add(page, "/StructParents");
-            resources(page.getKey("/Resources"));
+            xobjects_of(page);
             for (auto annot : dictionaries_in(page.getKey("/Annots"))) {
                 if (!first_visit(annot))
                     continue;
@@ -72,33 +73,26 @@ private:
             holders_.push_back({dictionary, key});
     }
 
-    void resources(QPDFObjectHandle resources) {
-        if (!resources.isDictionary())
+    void xobject(QPDFObjectHandle stream) {
+        if (!stream.isStream() || !first_visit(stream))
             return;
-        auto xobjects = resources.getKey("/XObject");
-        if (!xobjects.isDictionary())
-            return;
-        for (const auto& key : xobjects.getKeys())
-            xobject(xobjects.getKey(key));
+        add(stream.getDict(), "/StructParent");
+        add(stream.getDict(), "/StructParents");
+        xobjects_of(stream);
     }
 
-    // Forms are walked with a list, not by recursion: nesting can be deep in damaged files.
-    void xobject(QPDFObjectHandle first) {
-        std::vector<QPDFObjectHandle> pending{first};
-        while (!pending.empty()) {
-            auto stream = pending.back();
-            pending.pop_back();
-            if (!stream.isStream() || !first_visit(stream))
-                continue;
-            auto dict = stream.getDict();
-            add(dict, "/StructParent");
-            add(dict, "/StructParents");
-            auto inner = dict.getKey("/Resources").getKey("/XObject");
-            if (dict.getKey("/Resources").isDictionary() && inner.isDictionary()) {
-                for (const auto& key : inner.getKeys())
-                    pending.push_back(inner.getKey(key));
-            }
-        }
+    // Images and forms the page or form draws, and those the forms draw in turn; qpdf walks
+    // them with a list and each once per call. Each object is taken once for all calls here,
+    // since its key is renumbered by looking it up.
+    void xobjects_of(QPDFObjectHandle page_or_form) {
+        QPDFPageObjectHelper(page_or_form)
+            .forEachXObject(true,
+                            [&](QPDFObjectHandle& object, QPDFObjectHandle&, const std::string&) {
+                                if (!object.isStream() || !first_visit(object))
+                                    return;
+                                add(object.getDict(), "/StructParent");
+                                add(object.getDict(), "/StructParents");
+                            });
     }
 
     std::vector<Holder> holders_;
