@@ -2,6 +2,7 @@
 
 #include <qpdf/QPDF.hh>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -187,10 +188,27 @@ QPDFObjectHandle OptionalContent::configuration(std::size_t chosen,
     // as in its source; every other source's groups are set explicitly, as its default does,
     // so that choosing the configuration in a viewer never switches on what they hide.
     std::string base = "/ON";
+    bool expand_off = false;
     if (alternate) {
         const auto own = name_or(chosen_config.getKey("/BaseState"), "/ON");
-        if (own == "/OFF" || own == "/Unchanged")
+        if (own == "/Unchanged") {
             base = own;
+        } else if (own == "/OFF") {
+            // Under OFF the other sources' shown groups are listed; under ON, this source's
+            // groups it does not switch on and the other sources' hidden ones. The shorter
+            // list is written.
+            const auto& source = sources_[chosen];
+            const std::size_t others_shown = shown_by_default_ - source.on_by_default.size();
+            const std::size_t others_hidden = hidden_by_default_ - source.by_default.off.size();
+            const std::size_t listed = groups_in(chosen_config.getKey("/ON")).size() +
+                                       groups_in(chosen_config.getKey("/OFF")).size();
+            const std::size_t own_hidden =
+                source.groups.size() - std::min(listed, source.groups.size());
+            if (others_shown <= own_hidden + others_hidden)
+                base = own;
+            else
+                expand_off = true;
+        }
     }
     Contribution all;
     Handles orders;
@@ -199,7 +217,7 @@ QPDFObjectHandle OptionalContent::configuration(std::size_t chosen,
     for (std::size_t k = 0; k < sources_.size(); ++k) {
         const auto& source = sources_[k];
         if (k == chosen) {
-            const auto part = contribution(chosen_config, source.groups, false);
+            const auto part = contribution(chosen_config, source.groups, expand_off);
             append(all.on, part.on);
             append(all.off, part.off);
             append(all.locked, part.locked);
@@ -214,9 +232,10 @@ QPDFObjectHandle OptionalContent::configuration(std::size_t chosen,
             continue;
         }
         const auto& part = source.by_default;
-        // Under a base state of ON, the groups the default leaves on need no listing.
+        // Groups in the state the base state gives them need no listing.
         append(all.on, base == "/ON" ? part.on : source.on_by_default);
-        append(all.off, part.off);
+        if (base != "/OFF")
+            append(all.off, part.off);
         append(all.locked, part.locked);
         for (auto set : part.radio_groups)
             all.radio_groups.push_back(QPDFObjectHandle::newArray(set.getArrayAsVector()));
@@ -263,6 +282,8 @@ void OptionalContent::finish(QPDF& output) {
     for (const auto& source : sources_) {
         append(groups, source.groups);
         alternates = alternates || !source.alternate_configs.empty();
+        shown_by_default_ += source.on_by_default.size();
+        hidden_by_default_ += source.by_default.off.size();
     }
     // Every configuration shows the sources it does not choose in their default order: one
     // object each, written once rather than in every configuration.

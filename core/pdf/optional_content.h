@@ -21,11 +21,12 @@ namespace tandrel {
 // A source's alternate configurations are kept: each becomes a configuration of the merged
 // file that sets that source's groups as it says and every other source's groups as their
 // default does. It keeps its own base state, which then covers its own groups as in its
-// source, and lists only what it lists; the other sources' groups are listed explicitly (the
-// ones their default hides and, under a base state other than ON, the ones it shows). So a
-// merged configuration holds what its source's configuration holds plus one entry per group
-// of the other layered sources, and no more: their /Order entries are written once and named
-// by every configuration.
+// source, and lists only what it lists; the other sources' groups are listed where their
+// default differs from that base state (for /Unchanged, all of them). A base state of OFF
+// becomes ON, with this source's unlisted groups written into /OFF, when that list is the
+// shorter. So a merged configuration holds what its source's configuration holds plus at
+// most one entry per group of the other layered sources: their /Order entries are written
+// once and named by every configuration.
 class OptionalContent {
 public:
     // Call after the source's pages are in the output, so its groups map to the copies the
@@ -59,6 +60,9 @@ private:
     QPDFObjectHandle configuration(std::size_t chosen, QPDFObjectHandle chosen_config) const;
 
     std::vector<Source> sources_;
+    // Over all sources: the groups their default configurations show and those they hide.
+    std::size_t shown_by_default_ = 0;
+    std::size_t hidden_by_default_ = 0;
 };
 
 } // namespace tandrel
