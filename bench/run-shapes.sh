@@ -49,7 +49,7 @@ for shape in "${shapes[@]}"; do
         nice valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$shape" \
             "$merge" "$out" $(inputs "$shape") 2>"$work/valgrind.$shape"
         count=$(sed -n 's/^summary: //p' "$work/callgrind.$shape")
-        printf '%-9s %16s %12s\n' "$shape" "$(printf "%'d" "$count")" "$(stat -c %s "$out")"
+        printf '%-9s %16s %12s\n' "$shape" "$(echo "$count" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta')" "$(stat -c %s "$out")"
     else
         nice /usr/bin/time -f '%e %U %S %M' -o "$work/time.$shape" "$merge" "$out" $(inputs "$shape")
         read -r wall user sys peak <"$work/time.$shape"
