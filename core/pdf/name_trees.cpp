@@ -18,10 +18,13 @@ std::string UniqueNames::claim(const std::string& wanted) {
             extension = wanted.substr(dot);
         }
     }
-    for (int n = 2;; ++n) {
-        std::string candidate = stem + "-" + std::to_string(n) + extension;
-        if (!used_.count(candidate) && taken_.insert(candidate).second)
+    long long& next = next_.try_emplace({stem, extension}, 2).first->second;
+    for (;; ++next) {
+        std::string candidate = stem + "-" + std::to_string(next) + extension;
+        if (!used_.count(candidate) && taken_.insert(candidate).second) {
+            ++next;
             return candidate;
+        }
     }
 }
 

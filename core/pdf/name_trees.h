@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 class QPDF;
 
@@ -27,6 +28,9 @@ private:
     std::set<std::string> used_;
     bool keep_extension_;
     std::set<std::string> taken_;
+    // Per stem and extension, the number to try first: every smaller one was found used or
+    // taken, and stays so. Thousands of elements sharing one ID then cost one try each.
+    std::map<std::pair<std::string, std::string>, long long> next_;
 };
 
 // Sets `key` of the catalog's /Names dictionary (made if missing) to a name tree of one

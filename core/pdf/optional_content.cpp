@@ -2,6 +2,7 @@
 
 #include <qpdf/QPDF.hh>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -34,64 +35,16 @@ std::string name_or(QPDFObjectHandle value, const std::string& fallback) {
     return value.isName() ? value.getName() : fallback;
 }
 
-// What one source's configuration contributes to a configuration of the merged file.
-struct Contribution {
-    Handles on;
-    Handles off;
-    Handles locked;
-    Handles radio_groups;
-    Handles usage; // usage application dictionaries
-    QPDFObjectHandle order;
-};
-
-Contribution contribution(QPDFObjectHandle config, const Handles& groups, const std::string& title,
-                          bool keep_unchanged) {
-    Contribution result;
-    if (!config.isDictionary())
-        config = QPDFObjectHandle::newDictionary();
-    const std::string base = name_or(config.getKey("/BaseState"), "/ON");
-    result.on = groups_in(config.getKey("/ON"));
-    result.off = groups_in(config.getKey("/OFF"));
-    if (base == "/OFF" || (base == "/Unchanged" && !keep_unchanged)) {
-        // Every group the source does not switch on is off; an unchanged group in a
-        // default configuration has nothing to stay unchanged from, and is taken as on.
-        if (base == "/OFF") {
-            std::set<QPDFObjGen> listed;
-            for (auto& group : result.on)
-                listed.insert(group.getObjGen());
-            for (auto& group : result.off)
-                listed.insert(group.getObjGen());
-            for (const auto& group : groups) {
-                if (!listed.count(group.getObjGen()))
-                    result.off.push_back(group);
-            }
-        }
-    }
-    result.locked = groups_in(config.getKey("/Locked"));
-    auto radio = config.getKey("/RBGroups");
-    if (radio.isArray()) {
-        for (auto set : radio.aitems()) {
-            if (set.isArray())
-                result.radio_groups.push_back(QPDFObjectHandle::newArray(groups_in(set)));
-        }
-    }
-    auto usage = config.getKey("/AS");
-    if (usage.isArray()) {
-        for (auto entry : usage.aitems()) {
-            if (entry.isDictionary())
-                result.usage.push_back(entry);
-        }
-    }
+// The source's entry in /Order: its title, then the configuration's own order; null when
+// the configuration has none.
+QPDFObjectHandle own_order(QPDFObjectHandle config, const std::string& title) {
+    auto own = config.isDictionary() ? config.getKey("/Order") : QPDFObjectHandle::newNull();
+    if (!own.isArray())
+        return QPDFObjectHandle::newNull();
     Handles order{QPDFObjectHandle::newUnicodeString(title)};
-    auto own_order = config.getKey("/Order");
-    if (own_order.isArray()) {
-        for (auto item : own_order.aitems())
-            order.push_back(item);
-    } else {
-        append(order, groups);
-    }
-    result.order = QPDFObjectHandle::newArray(order);
-    return result;
+    for (auto item : own.aitems())
+        order.push_back(item);
+    return QPDFObjectHandle::newArray(order);
 }
 
 // Usage application entries of several sources, those for the same event and categories
@@ -142,6 +95,48 @@ std::set<std::string> intents(QPDFObjectHandle config) {
 
 } // namespace
 
+// `expand_off`: a base state of OFF is written out as every group the configuration does not
+// switch on put into /OFF (for a configuration whose base state does not apply to the merged
+// file's other groups). Without it, only what the configuration lists is taken, in time
+// proportional to that.
+OptionalContent::Contribution
+OptionalContent::contribution(QPDFObjectHandle config, const Handles& groups, bool expand_off) {
+    Contribution result;
+    if (!config.isDictionary())
+        config = QPDFObjectHandle::newDictionary();
+    result.on = groups_in(config.getKey("/ON"));
+    result.off = groups_in(config.getKey("/OFF"));
+    // An unchanged group in a default configuration has nothing to stay unchanged from, and
+    // is taken as on.
+    if (expand_off && name_or(config.getKey("/BaseState"), "/ON") == "/OFF") {
+        std::set<QPDFObjGen> listed;
+        for (auto& group : result.on)
+            listed.insert(group.getObjGen());
+        for (auto& group : result.off)
+            listed.insert(group.getObjGen());
+        for (const auto& group : groups) {
+            if (!listed.count(group.getObjGen()))
+                result.off.push_back(group);
+        }
+    }
+    result.locked = groups_in(config.getKey("/Locked"));
+    auto radio = config.getKey("/RBGroups");
+    if (radio.isArray()) {
+        for (auto set : radio.aitems()) {
+            if (set.isArray())
+                result.radio_groups.push_back(QPDFObjectHandle::newArray(groups_in(set)));
+        }
+    }
+    auto usage = config.getKey("/AS");
+    if (usage.isArray()) {
+        for (auto entry : usage.aitems()) {
+            if (entry.isDictionary())
+                result.usage.push_back(entry);
+        }
+    }
+    return result;
+}
+
 void OptionalContent::add_source(QPDF& output, QPDF& source, const std::string& title) {
     auto properties = source.getRoot().getKey("/OCProperties");
     if (!properties.isDictionary() || !properties.getKey("/OCGs").isArray())
@@ -149,7 +144,9 @@ void OptionalContent::add_source(QPDF& output, QPDF& source, const std::string& 
     if (!properties.isIndirect())
         properties = source.makeIndirectObject(properties);
     auto copy = output.copyForeignObject(properties);
-    Source kept{title, groups_in(copy.getKey("/OCGs")), copy.getKey("/D"), {}};
+    Source kept;
+    kept.title = title;
+    kept.groups = groups_in(copy.getKey("/OCGs"));
     if (kept.groups.empty())
         return;
     auto configs = copy.getKey("/Configs");
@@ -159,44 +156,94 @@ void OptionalContent::add_source(QPDF& output, QPDF& source, const std::string& 
                 kept.alternate_configs.push_back(config);
         }
     }
+    // What the default configuration gives every configuration of the merged file, worked
+    // out once rather than for each alternate configuration of every source.
+    auto config = copy.getKey("/D");
+    kept.by_default = contribution(config, kept.groups, true);
+    std::set<QPDFObjGen> off;
+    for (auto& group : kept.by_default.off)
+        off.insert(group.getObjGen());
+    for (const auto& group : kept.groups) {
+        if (!off.count(group.getObjGen()))
+            kept.on_by_default.push_back(group);
+    }
+    kept.intents = intents(config);
+    if (config.isDictionary() && config.getKey("/ListMode").isName())
+        kept.list_mode = config.getKey("/ListMode");
+    Handles order{QPDFObjectHandle::newUnicodeString(title)};
+    append(order, kept.groups);
+    kept.groups_order = QPDFObjectHandle::newArray(order);
+    kept.default_order = own_order(config, title);
+    if (kept.default_order.isNull())
+        kept.default_order = kept.groups_order;
     sources_.push_back(std::move(kept));
 }
 
+// Each source's part is its default's, but for the chosen one's: the work is what the chosen
+// configuration lists plus what the merged configuration must list for the other sources.
 QPDFObjectHandle OptionalContent::configuration(std::size_t chosen,
                                                 QPDFObjectHandle chosen_config) const {
     const bool alternate = chosen < sources_.size();
-    const bool unchanged =
-        alternate && name_or(chosen_config.getKey("/BaseState"), "/ON") == "/Unchanged";
+    // An alternate configuration keeps its base state, which then applies to its own groups
+    // as in its source; every other source's groups are set explicitly, as its default does,
+    // so that choosing the configuration in a viewer never switches on what they hide.
+    std::string base = "/ON";
+    bool expand_off = false;
+    if (alternate) {
+        const auto own = name_or(chosen_config.getKey("/BaseState"), "/ON");
+        if (own == "/Unchanged") {
+            base = own;
+        } else if (own == "/OFF") {
+            // Under OFF the other sources' shown groups are listed; under ON, this source's
+            // groups it does not switch on and the other sources' hidden ones. The shorter
+            // list is written.
+            const auto& source = sources_[chosen];
+            const std::size_t others_shown = shown_by_default_ - source.on_by_default.size();
+            const std::size_t others_hidden = hidden_by_default_ - source.by_default.off.size();
+            const std::size_t listed = groups_in(chosen_config.getKey("/ON")).size() +
+                                       groups_in(chosen_config.getKey("/OFF")).size();
+            const std::size_t own_hidden =
+                source.groups.size() - std::min(listed, source.groups.size());
+            if (others_shown <= own_hidden + others_hidden)
+                base = own;
+            else
+                expand_off = true;
+        }
+    }
     Contribution all;
     Handles orders;
     std::set<std::string> all_intents;
     auto list_mode = QPDFObjectHandle::newNull();
     for (std::size_t k = 0; k < sources_.size(); ++k) {
         const auto& source = sources_[k];
-        auto config = k == chosen ? chosen_config : source.default_config;
-        // Other sources' groups are set explicitly even in an alternate configuration:
-        // choosing it in a viewer must not switch on what they hide.
-        auto part = contribution(config, source.groups, source.title, k == chosen && unchanged);
-        if (k != chosen && unchanged) {
-            std::set<QPDFObjGen> off;
-            for (auto& group : part.off)
-                off.insert(group.getObjGen());
-            part.on.clear();
-            for (const auto& group : source.groups) {
-                if (!off.count(group.getObjGen()))
-                    part.on.push_back(group);
-            }
+        if (k == chosen) {
+            const auto part = contribution(chosen_config, source.groups, expand_off);
+            append(all.on, part.on);
+            append(all.off, part.off);
+            append(all.locked, part.locked);
+            append(all.radio_groups, part.radio_groups);
+            append(all.usage, part.usage);
+            auto order = own_order(chosen_config, source.title);
+            orders.push_back(order.isNull() ? source.groups_order : order);
+            for (const auto& intent : intents(chosen_config))
+                all_intents.insert(intent);
+            if (list_mode.isNull() && chosen_config.getKey("/ListMode").isName())
+                list_mode = chosen_config.getKey("/ListMode");
+            continue;
         }
-        append(all.on, part.on);
-        append(all.off, part.off);
+        const auto& part = source.by_default;
+        // Groups in the state the base state gives them need no listing.
+        append(all.on, base == "/ON" ? part.on : source.on_by_default);
+        if (base != "/OFF")
+            append(all.off, part.off);
         append(all.locked, part.locked);
-        append(all.radio_groups, part.radio_groups);
+        for (auto set : part.radio_groups)
+            all.radio_groups.push_back(QPDFObjectHandle::newArray(set.getArrayAsVector()));
         append(all.usage, part.usage);
-        orders.push_back(part.order);
-        for (const auto& intent : intents(config))
-            all_intents.insert(intent);
-        if (list_mode.isNull() && config.isDictionary() && config.getKey("/ListMode").isName())
-            list_mode = config.getKey("/ListMode");
+        orders.push_back(source.default_order);
+        all_intents.insert(source.intents.begin(), source.intents.end());
+        if (auto mode = source.list_mode; list_mode.isNull() && !mode.isNull())
+            list_mode = mode;
     }
 
     auto result = QPDFObjectHandle::newDictionary();
@@ -206,7 +253,7 @@ QPDFObjectHandle OptionalContent::configuration(std::size_t chosen,
             "/Name", name.isString() ? QPDFObjectHandle::newString(name.getStringValue())
                                      : QPDFObjectHandle::newUnicodeString(sources_[chosen].title));
     }
-    result.replaceKey("/BaseState", QPDFObjectHandle::newName(unchanged ? "/Unchanged" : "/ON"));
+    result.replaceKey("/BaseState", QPDFObjectHandle::newName(base));
     result.replaceKey("/ON", QPDFObjectHandle::newArray(all.on));
     result.replaceKey("/OFF", QPDFObjectHandle::newArray(all.off));
     result.replaceKey("/Order", QPDFObjectHandle::newArray(orders));
@@ -231,8 +278,23 @@ void OptionalContent::finish(QPDF& output) {
     if (sources_.empty())
         return;
     Handles groups;
-    for (const auto& source : sources_)
+    bool alternates = false;
+    for (const auto& source : sources_) {
         append(groups, source.groups);
+        alternates = alternates || !source.alternate_configs.empty();
+        shown_by_default_ += source.on_by_default.size();
+        hidden_by_default_ += source.by_default.off.size();
+    }
+    // Every configuration shows the sources it does not choose in their default order: one
+    // object each, written once rather than in every configuration.
+    if (alternates) {
+        for (auto& source : sources_) {
+            const bool same = source.default_order.isSameObjectAs(source.groups_order);
+            source.groups_order = output.makeIndirectObject(source.groups_order);
+            source.default_order =
+                same ? source.groups_order : output.makeIndirectObject(source.default_order);
+        }
+    }
     auto properties = QPDFObjectHandle::newDictionary();
     properties.replaceKey("/OCGs", QPDFObjectHandle::newArray(groups));
     properties.replaceKey("/D", configuration(sources_.size(), QPDFObjectHandle::newNull()));

@@ -94,11 +94,27 @@ struct Node {
     Kind kind = Kind::Fixed;
     unsigned char state = 0; // 0 not reached, 1 its references are being keyed, 2 keyed
     bool hashed = false;
-    bool readable = false;        // its data was read and hashed
+    bool readable = false; // its ends (or all of its data, when small) were read
+    bool hashed_whole = false;
+    bool readable_whole = false;  // all of its data was read and hashed
     bool refers_to_shared = true; // may hold a reference to a left-out node
     int same_as = -1;             // the node written in its place, -1 while it is written itself
-    std::uint64_t hash = 0;
+    std::uint64_t hash = 0;       // of its ends
+    std::uint64_t whole = 0;      // of all of its data
     SourceFile::Span span;
+};
+
+// Streams of one dictionary and length. Each is read at its ends once a second one comes,
+// and whole once another has the same ends; then it is compared byte for byte with the
+// stream of the same hash only, so n streams alike at both ends cost n reads, not n squared.
+struct Alike {
+    int unread = -1; // the first one, left unread while it is alone
+    bool any = false;
+    // Hash of the ends -> the one stream with those ends, not read whole; -1 once two have
+    // them and all with them are read whole.
+    std::unordered_map<std::uint64_t, int> by_ends;
+    // Hash of all data -> the streams written with it: one, unless different data collide.
+    std::unordered_map<std::uint64_t, std::vector<int>> by_whole;
 };
 
 // Data of streams that others turned out to repeat, kept for the next comparison within a
@@ -141,7 +157,8 @@ private:
                    bool stream_dictionary = false);
     bool read(const Node& node, std::size_t at, std::size_t length, char* out);
     bool hash_of(Node& node);
-    bool same_data(int kept, Node& node);
+    bool whole_hash_of(int index);
+    bool same_data(int kept, int index);
     void share_stream(int index);
     void point_at_shared();
 
@@ -150,13 +167,14 @@ private:
     std::vector<Node> nodes_;
     std::vector<int> by_id_; // object id -> node, -1 for none
     std::unordered_map<std::string, int> values_;
-    std::unordered_map<std::string, std::vector<int>> streams_;
+    std::unordered_map<std::string, Alike> streams_;
     std::unordered_map<const SourceFile*, std::shared_ptr<SourceFile>> files_;
     std::unordered_map<int, std::string> kept_;
     std::size_t kept_bytes_ = 0;
     std::vector<int> references_;          // of the nodes being keyed, one run each
     std::vector<QPDFObjectHandle> direct_; // scratch for walks through direct objects
     std::string text_, sample_, ours_, theirs_;
+    int ours_node_ = -1; // whose data ours_ holds
     std::vector<char> piece_, other_piece_;
     SharedObjects shared_;
     std::map<QPDFObjGen, SourceFile::Span> located_;
@@ -339,15 +357,56 @@ bool Sharing::hash_of(Node& node) {
     return true;
 }
 
-// Whether the kept node's data is byte for byte `node`'s. Equal fingerprints only say where
-// to look.
-bool Sharing::same_data(int kept, Node& node) {
-    Node& other = nodes_[static_cast<std::size_t>(kept)];
+// A hash of all of the node's data, read once; for a stream up to KEPT_STREAM its data stays
+// in ours_ for the comparison that follows. False when the data cannot be read.
+bool Sharing::whole_hash_of(int index) {
+    Node& node = nodes_[static_cast<std::size_t>(index)];
+    if (node.hashed_whole)
+        return node.readable_whole;
+    node.hashed_whole = true;
     const std::size_t length = node.span.length;
+    if (length <= 2 * SAMPLE) {
+        // The fingerprint of its ends already took in every byte.
+        node.whole = node.hash;
+        node.readable_whole = node.readable;
+        return node.readable_whole;
+    }
+    std::uint64_t hash = length;
     if (length <= KEPT_STREAM) {
+        ours_node_ = -1;
         ours_.resize(length);
         if (!read(node, 0, length, ours_.data()))
             return false;
+        ours_node_ = index;
+        hash = mixed(hash, ours_);
+    } else {
+        piece_.resize(PIECE);
+        for (std::size_t at = 0; at < length; at += PIECE) {
+            const std::size_t size = std::min(PIECE, length - at);
+            if (!read(node, at, size, piece_.data()))
+                return false;
+            hash = mixed(hash, std::string_view(piece_.data(), size));
+        }
+    }
+    node.whole = hash;
+    node.readable_whole = true;
+    return true;
+}
+
+// Whether the kept node's data is byte for byte that of node `index`. Equal hashes only say
+// where to look.
+bool Sharing::same_data(int kept, int index) {
+    Node& node = nodes_[static_cast<std::size_t>(index)];
+    Node& other = nodes_[static_cast<std::size_t>(kept)];
+    const std::size_t length = node.span.length;
+    if (length <= KEPT_STREAM) {
+        if (ours_node_ != index) {
+            ours_node_ = -1;
+            ours_.resize(length);
+            if (!read(node, 0, length, ours_.data()))
+                return false;
+            ours_node_ = index;
+        }
         const auto found = kept_.find(kept);
         if (found != kept_.end())
             return found->second == ours_;
@@ -376,21 +435,45 @@ void Sharing::share_stream(int index) {
     Node& node = nodes_[static_cast<std::size_t>(index)];
     text_ += '#';
     text_ += std::to_string(node.span.length);
-    auto& alike = streams_[text_];
-    if (!alike.empty() && tied(node.object.getDict()))
+    Alike& alike = streams_[text_];
+    if (!alike.any) {
+        alike.any = true;
+        alike.unread = index;
+        return;
+    }
+    if (tied(node.object.getDict()))
         return; // and so is every stream with this dictionary
-    // Only now, with dictionary and length alike, is the data read.
-    if (!alike.empty() && hash_of(node)) {
-        for (int other : alike) {
-            Node& candidate = nodes_[static_cast<std::size_t>(other)];
-            if (hash_of(candidate) && candidate.hash == node.hash && same_data(other, node)) {
-                node.same_as = other;
-                ++shared_.streams;
-                return;
-            }
+    // Only now, with dictionary and length alike, is the data read: first the ends. A stream
+    // whose data cannot be read is written as it is and never compared again.
+    if (alike.unread >= 0) {
+        const int first = alike.unread;
+        alike.unread = -1;
+        if (hash_of(nodes_[static_cast<std::size_t>(first)]))
+            alike.by_ends.emplace(nodes_[static_cast<std::size_t>(first)].hash, first);
+    }
+    if (!hash_of(node))
+        return;
+    const auto [ends, alone] = alike.by_ends.try_emplace(node.hash, index);
+    if (alone)
+        return;
+    // Another stream has these ends: both are read whole, each once.
+    if (ends->second >= 0) {
+        const int earlier = ends->second;
+        ends->second = -1;
+        if (whole_hash_of(earlier))
+            alike.by_whole[nodes_[static_cast<std::size_t>(earlier)].whole].push_back(earlier);
+    }
+    if (!whole_hash_of(index))
+        return;
+    auto& same = alike.by_whole[node.whole];
+    for (int other : same) {
+        if (same_data(other, index)) {
+            node.same_as = other;
+            ++shared_.streams;
+            return;
         }
     }
-    alike.push_back(index);
+    same.push_back(index);
 }
 
 // Keys `node` once every object it refers to is keyed, so that shared references already
@@ -533,6 +616,7 @@ SharedObjects Sharing::run() {
     locate_streams();
     key_all();
     kept_.clear();
+    streams_.clear();
     // Every object is looked through to point it at what is shared. A few small objects
     // alike (the same standard font named in every source) do not pay for that; any
     // shared stream does, and so does a good share of all objects.

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <set>
 
@@ -461,4 +462,82 @@ TEST(SharedObjects, ObjectsOneValueOrOneByteApartStayApart) {
         const bool image_shared = image_of(pages[0]).getObjGen() == image_of(pages[2]).getObjGen();
         EXPECT_EQ(state_shared && image_shared, c.shared);
     }
+}
+
+namespace {
+
+// A PDF of one page per image in `images`, each a grey image of the given bytes, stored as
+// they are.
+void write_images_pdf(const std::string& path, const Strings& images) {
+    QPDF pdf;
+    pdf.emptyPDF();
+    for (const auto& data : images) {
+        auto image = QPDFObjectHandle::newStream(&pdf, data);
+        image.replaceDict(QPDFObjectHandle::parse(
+            "<< /Type /XObject /Subtype /Image /Width " + std::to_string(data.size() / 64) +
+            " /Height 64 /ColorSpace /DeviceGray /BitsPerComponent 8 >>"));
+        auto page = pdf.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 200] >>"));
+        page.replaceKey("/Resources",
+                        QPDFObjectHandle::newDictionary(
+                            {{"/XObject", QPDFObjectHandle::newDictionary({{"/Im0", image}})}}));
+        page.replaceKey("/Contents",
+                        QPDFObjectHandle::newStream(&pdf, "q 200 0 0 200 0 0 cm /Im0 Do Q"));
+        QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(page), false);
+    }
+    QPDFWriter writer(pdf, path.c_str());
+    writer.setCompressStreams(false);
+    writer.write();
+}
+
+} // namespace
+
+// Many images of one size whose first and last 8 KB are the same, as scans or renderings from
+// one template are: each repeat is found and each image that differs, if in one byte of its
+// middle, keeps its own data.
+TEST(SharedObjects, ManyStreamsAlikeAtBothEndsAreSharedOnlyWhereWhollyAlike) {
+    constexpr std::size_t SIZE = 32 * 1024, EDGE = 8 * 1024, DISTINCT = 24;
+    const auto image = [&](unsigned seed) {
+        std::string bytes = noise(SIZE, 99);
+        const std::string middle = noise(SIZE - 2 * EDGE, seed);
+        bytes.replace(EDGE, middle.size(), middle);
+        return bytes;
+    };
+    Strings first, second;
+    for (unsigned k = 0; k < 3 * DISTINCT; ++k)
+        first.push_back(image(k % DISTINCT)); // each image three times in one file
+    for (unsigned k = 0; k < DISTINCT; ++k)
+        second.push_back(image(DISTINCT - 1 - k)); // and again, in another order
+    // One byte apart from image 0 at places through the middle, and from each other.
+    for (std::size_t at : {EDGE, EDGE + 1, SIZE / 2, SIZE - EDGE - 1}) {
+        second.push_back(image(0));
+        second.back()[at] = static_cast<char>(second.back()[at] ^ 1);
+    }
+    TempFolder temp;
+    write_images_pdf(temp.file("first.pdf"), first);
+    write_images_pdf(temp.file("second.pdf"), second);
+    const auto out = temp.file("out.pdf");
+    ASSERT_EQ(merge_error({temp.file("first.pdf"), temp.file("second.pdf")}, out), "");
+
+    QPDF merged;
+    merged.processFile(out.c_str());
+    std::vector<QPDFObjectHandle> pages = merged.getAllPages();
+    Strings expected = first;
+    expected.insert(expected.end(), second.begin(), second.end());
+    ASSERT_EQ(pages.size(), expected.size());
+    std::map<std::string, std::set<QPDFObjGen>> written;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        auto stream = pages[k].getKey("/Resources").getKey("/XObject").getKey("/Im0");
+        EXPECT_TRUE(stream_bytes(stream, true) == expected[k]) << "page " << k << "'s image";
+        written[expected[k]].insert(stream.getObjGen());
+    }
+    // One object for each distinct image, and no object for two.
+    ASSERT_EQ(written.size(), DISTINCT + 4);
+    std::set<QPDFObjGen> all;
+    for (const auto& [data, objects] : written) {
+        EXPECT_EQ(objects.size(), 1u);
+        all.insert(objects.begin(), objects.end());
+    }
+    EXPECT_EQ(all.size(), written.size());
+    EXPECT_TRUE(merged.getWarnings().empty());
 }
