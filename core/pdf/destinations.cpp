@@ -15,6 +15,10 @@ namespace tandrel {
 
 namespace {
 
+// Named targets looked up in the catalog's /Dests and its /Names tree. Ours, not
+// QPDFOutlineDocumentHelper::resolveNamedDest: a name is also looked for where its string
+// form would be, and the reverse, as viewers do, and a tree whose keys are out of order is
+// read whole rather than searched.
 class Resolver {
 public:
     explicit Resolver(QPDF& pdf) {

@@ -1,5 +1,7 @@
 #include "core/pdf/name_trees.h"
 
+#include <qpdf/QPDFNumberTreeObjectHelper.hh>
+
 #include <qpdf/QPDF.hh>
 
 #include <vector>
@@ -26,6 +28,13 @@ std::string UniqueNames::claim(const std::string& wanted) {
             return candidate;
         }
     }
+}
+
+QPDFObjectHandle number_tree(QPDF& pdf, const std::map<long long, QPDFObjectHandle>& entries) {
+    auto tree = QPDFNumberTreeObjectHelper::newEmpty(pdf);
+    for (const auto& [key, value] : entries)
+        tree.insert(key, value);
+    return tree.getObjectHandle();
 }
 
 void write_name_tree(QPDF& output, const std::string& key,

@@ -3,6 +3,7 @@
 #include "core/pdf/left_out_links.h"
 #include "core/pdf/left_out_objects.h"
 #include "core/pdf/left_out_structure.h"
+#include "core/pdf/name_trees.h"
 #include "core/refused.h"
 
 #include <qpdf/QPDF.hh>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace tandrel {
@@ -152,16 +154,14 @@ void keep_labels_of(QPDF& source, const std::vector<std::size_t>& chosen) {
     QPDFPageLabelDocumentHelper labels(source);
     if (!labels.hasPageLabels())
         return;
-    std::vector<QPDFObjectHandle> numbers;
+    std::map<long long, QPDFObjectHandle> kept;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         auto label = labels.getLabelForPage(static_cast<long long>(chosen[i]));
-        numbers.push_back(QPDFObjectHandle::newInteger(static_cast<long long>(i)));
-        numbers.push_back(label.isDictionary() ? label.shallowCopy()
-                                               : QPDFObjectHandle::newDictionary());
+        kept.emplace(static_cast<long long>(i), label.isDictionary()
+                                                    ? label.shallowCopy()
+                                                    : QPDFObjectHandle::newDictionary());
     }
-    auto tree = QPDFObjectHandle::newDictionary();
-    tree.replaceKey("/Nums", QPDFObjectHandle::newArray(numbers));
-    source.getRoot().replaceKey("/PageLabels", source.makeIndirectObject(tree));
+    source.getRoot().replaceKey("/PageLabels", number_tree(source, kept));
 }
 
 using Rectangle = QPDFObjectHandle::Rectangle;

@@ -5,6 +5,7 @@
 #include <qpdf/QPDFPageLabelDocumentHelper.hh>
 
 #include "core/pdf/checked_numbers.h"
+#include "core/pdf/name_trees.h"
 
 #include <map>
 
@@ -66,14 +67,7 @@ void keep_sound_page_labels(QPDF& source, std::size_t pages) {
         root.removeKey("/PageLabels");
         return;
     }
-    std::vector<QPDFObjectHandle> nums;
-    for (const auto& [key, label] : sound) {
-        nums.push_back(QPDFObjectHandle::newInteger(key));
-        nums.push_back(label);
-    }
-    auto sound_tree = QPDFObjectHandle::newDictionary();
-    sound_tree.replaceKey("/Nums", QPDFObjectHandle::newArray(nums));
-    root.replaceKey("/PageLabels", source.makeIndirectObject(sound_tree));
+    root.replaceKey("/PageLabels", number_tree(source, sound));
 }
 
 void PageLabels::add_source(QPDF& source, std::size_t first_page, std::size_t pages) {
@@ -103,9 +97,10 @@ void PageLabels::add_unlabelled(std::size_t first_page) {
 void PageLabels::finish(QPDF& output) {
     if (!any_)
         return;
-    auto tree = QPDFObjectHandle::newDictionary();
-    tree.replaceKey("/Nums", QPDFObjectHandle::newArray(nums_));
-    output.getRoot().replaceKey("/PageLabels", output.makeIndirectObject(tree));
+    std::map<long long, QPDFObjectHandle> labels;
+    for (std::size_t i = 0; i + 1 < nums_.size(); i += 2)
+        labels.emplace(nums_[i].getIntValue(), nums_[i + 1]);
+    output.getRoot().replaceKey("/PageLabels", number_tree(output, labels));
 }
 
 } // namespace tandrel

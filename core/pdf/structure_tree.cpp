@@ -414,15 +414,7 @@ void StructureTree::finish(QPDF& output, const std::string& language) {
     document.replaceKey("/K", QPDFObjectHandle::newArray(part_elements));
     tree_root.replaceKey("/K", QPDFObjectHandle::newArray({document}));
 
-    std::vector<QPDFObjectHandle> nums;
-    nums.reserve(parent_tree_.size() * 2);
-    for (const auto& [key, value] : parent_tree_) {
-        nums.push_back(QPDFObjectHandle::newInteger(key));
-        nums.push_back(value);
-    }
-    auto parent_tree = QPDFObjectHandle::newDictionary();
-    parent_tree.replaceKey("/Nums", QPDFObjectHandle::newArray(nums));
-    tree_root.replaceKey("/ParentTree", output.makeIndirectObject(parent_tree));
+    tree_root.replaceKey("/ParentTree", number_tree(output, parent_tree_));
     tree_root.replaceKey("/ParentTreeNextKey", QPDFObjectHandle::newInteger(next_key_));
 
     const auto write_map = [&](const std::string& key,
@@ -451,7 +443,8 @@ void StructureTree::finish(QPDF& output, const std::string& language) {
                 element.replaceKey("/ID", QPDFObjectHandle::newString(claimed));
             entries.emplace(claimed, element);
         }
-        // IDs are byte strings, not text: written as they are.
+        // IDs are byte strings, not text: written as they are. (qpdf's name tree helper would
+        // write its keys as text, converting bytes outside UTF-8.)
         std::vector<QPDFObjectHandle> items;
         for (const auto& [id, element] : entries) {
             items.push_back(QPDFObjectHandle::newString(id));
