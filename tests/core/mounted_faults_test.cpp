@@ -8,6 +8,7 @@
 #include "merge_outcome.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
+#include "test_mounts.h"
 
 #include <gtest/gtest.h>
 
@@ -33,53 +34,12 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-bool run(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// A file system mounted on a folder for the length of a test.
-class Mount {
-public:
-    Mount(const std::string& folder, const std::string& mount_command, const std::string& unmount)
-        : folder_(folder), unmount_(unmount) {
-        ::mkdir(folder.c_str(), 0755);
-        mounted_ = ::geteuid() == 0 && run(mount_command);
-    }
-    ~Mount() {
-        if (mounted_)
-            run(unmount_);
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    std::string folder_;
-    std::string unmount_;
-    bool mounted_ = false;
-};
-
 // The exit status of the command-line merger run by the shell with `args`, or -1 when it
 // did not exit by itself (an abort, say).
 int merger_status(const std::string& args) {
     const int status =
         std::system((std::string(TANDREL_MERGE_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-#ifdef FLAKY_FLUSH_FS_BINARY
-// The test file system mirroring `backing` on `disk`, with its options (see the program).
-std::string flaky_fs(const std::string& backing, const std::string& disk,
-                     const std::string& options) {
-    ::mkdir(backing.c_str(), 0755);
-    return std::string(FLAKY_FLUSH_FS_BINARY) + " '" + backing + "' '" + disk + "' 0 " + options;
-}
-
-std::string unmount_fuse(const std::string& disk) {
-    return "fusermount3 -u '" + disk + "' || umount -l '" + disk + "'";
-}
-#endif
-
-bool can_mount_fuse() {
-    return ::geteuid() == 0 && ::access("/dev/fuse", R_OK | W_OK) == 0;
 }
 
 // The merge of `sources` into `destination`, in a child that a hang cannot outlive: the
@@ -108,8 +68,7 @@ TEST(MountedFaults, ADiskFillingUpAmongSmallStreamsFailsTheMergeAndLeavesNothing
     for (const char* size : {"16k", "64k", "112k"}) {
         SCOPED_TRACE(size);
         const auto disk = temp.file(std::string("disk-") + size);
-        Mount mount(disk, "mount -t tmpfs -o size=" + std::string(size) + " tmpfs '" + disk + "'",
-                    "umount -l '" + disk + "'");
+        test_mounts::Tmpfs mount(disk, "size=" + std::string(size));
         ASSERT_TRUE(mount.mounted());
 
         const auto message =
@@ -125,7 +84,7 @@ TEST(MountedFaults, ADiskFillingUpAmongSmallStreamsFailsTheMergeAndLeavesNothing
 TEST(MountedFaults, AFullDiskFailsTheMergeAndLeavesNothing) {
     TempFolder temp;
     const auto disk = temp.file("disk");
-    Mount mount(disk, "mount -t tmpfs -o size=2m tmpfs '" + disk + "'", "umount -l '" + disk + "'");
+    test_mounts::Tmpfs mount(disk, "size=2m");
     if (!mount.mounted())
         GTEST_SKIP() << "needs root to mount a small tmpfs";
     // Too large for the small disk: 3 MiB that do not compress.
@@ -175,11 +134,7 @@ TEST(MountedFaults, AFailedFlushFailsTheMergeWhicheverFlushIsTold) {
         SCOPED_TRACE(c.name);
         const auto backing = temp.file(std::string("backing-") + std::to_string(&c - cases));
         const auto disk = temp.file(std::string("disk-") + std::to_string(&c - cases));
-        ::mkdir(backing.c_str(), 0755);
-        Mount mount(disk,
-                    std::string(FLAKY_FLUSH_FS_BINARY) + " '" + backing + "' '" + disk + "' " +
-                        std::to_string(c.failing_flush),
-                    "fusermount3 -u '" + disk + "' || umount -l '" + disk + "'");
+        test_mounts::FlakyDisk mount(backing, disk, "", c.failing_flush);
         ASSERT_TRUE(mount.mounted());
 
         const auto message = merge_error(c.sources, disk + "/out.pdf");
@@ -199,8 +154,7 @@ TEST(MountedFaults, AFailedFlushFailsTheMergeWhicheverFlushIsTold) {
 TEST(MountedFaults, AReadOnlyFolderFailsBeforeAnythingIsWritten) {
     TempFolder temp;
     const auto disk = temp.file("ro");
-    Mount mount(disk, "mount -t tmpfs -o ro,size=1m tmpfs '" + disk + "'",
-                "umount -l '" + disk + "'");
+    test_mounts::Tmpfs mount(disk, "ro,size=1m");
     if (!mount.mounted())
         GTEST_SKIP() << "needs root to mount a read-only tmpfs";
     fixtures::write_pdf(temp.file("a.pdf"), {});
@@ -224,15 +178,17 @@ TEST(MountedFaults, AReadOnlyFolderFailsBeforeAnythingIsWritten) {
 }
 
 TEST(MountedFaults, AFatDriveWithoutHardLinksStillGetsTheFileAndNeverLosesOne) {
-    if (!run("command -v fusefat") || !run("command -v mkfs.vfat") ||
+    if (!test_mounts::run_quietly("command -v fusefat") ||
+        !test_mounts::run_quietly("command -v mkfs.vfat") ||
         ::access("/dev/fuse", R_OK | W_OK) != 0)
         GTEST_SKIP() << "needs fusefat, mkfs.vfat (dosfstools) and /dev/fuse";
     TempFolder temp;
     const auto image = temp.file("fat.img");
-    ASSERT_TRUE(run("truncate -s 16M '" + image + "' && mkfs.vfat '" + image + "'"));
+    ASSERT_TRUE(
+        test_mounts::run_quietly("truncate -s 16M '" + image + "' && mkfs.vfat '" + image + "'"));
     const auto drive = temp.file("drive");
-    Mount mount(drive, "fusefat -o rw+ '" + image + "' '" + drive + "'",
-                "fusermount -u '" + drive + "' || umount -l '" + drive + "'");
+    test_mounts::Mount mount(drive, "fusefat -o rw+ '" + image + "' '" + drive + "'",
+                             "fusermount -u '" + drive + "' || umount -l '" + drive + "'");
     if (!mount.mounted())
         GTEST_SKIP() << "could not mount the FAT image with fusefat";
 
@@ -259,7 +215,7 @@ TEST(MountedFaults, SourcesReadInPiecesMergeToTheirExactBytes) {
 #ifndef FLAKY_FLUSH_FS_BINARY
     GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
 #else
-    if (!can_mount_fuse())
+    if (!test_mounts::can_mount_fuse())
         GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
     TempFolder temp;
     const auto backing = temp.file("backing");
@@ -284,7 +240,7 @@ TEST(MountedFaults, SourcesReadInPiecesMergeToTheirExactBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto disk = temp.file("disk-" + std::to_string(&c - cases));
-        Mount mount(disk, flaky_fs(backing, disk, c.options), unmount_fuse(disk));
+        test_mounts::FlakyDisk mount(backing, disk, c.options);
         ASSERT_TRUE(mount.mounted());
         const auto out = temp.file("out-" + std::to_string(&c - cases) + ".pdf");
 
@@ -312,7 +268,7 @@ TEST(MountedFaults, ASourceCutShortWhileItIsReadFailsTheMergeNamingIt) {
 #ifndef FLAKY_FLUSH_FS_BINARY
     GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
 #else
-    if (!can_mount_fuse())
+    if (!test_mounts::can_mount_fuse())
         GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
     TempFolder temp;
     const auto backing = temp.file("backing");
@@ -329,11 +285,10 @@ TEST(MountedFaults, ASourceCutShortWhileItIsReadFailsTheMergeNamingIt) {
         const auto disk = temp.file("disk-" + std::to_string(&c - cases));
         const auto out = temp.file("out");
         ::mkdir(out.c_str(), 0755);
-        Mount mount(disk,
-                    flaky_fs(backing, disk,
-                             "shrink=" + std::to_string(c.read) + ":b.pdf:" +
-                                 std::to_string(size * static_cast<unsigned>(c.percent) / 100)),
-                    unmount_fuse(disk));
+        test_mounts::FlakyDisk mount(
+            backing, disk,
+            "shrink=" + std::to_string(c.read) +
+                ":b.pdf:" + std::to_string(size * static_cast<unsigned>(c.percent) / 100));
         ASSERT_TRUE(mount.mounted());
 
         // Only b.pdf is read through the test file system.
@@ -356,9 +311,9 @@ TEST(MountedFaults, AFolderRenamedWhileWrittenIntoLeavesNothingInIt) {
 #ifdef FLAKY_FLUSH_FS_BINARY
     const auto backing = temp.file("backing");
     const auto disk = temp.file("disk");
-    std::optional<Mount> mount;
-    if (can_mount_fuse()) {
-        mount.emplace(disk, flaky_fs(backing, disk, ""), unmount_fuse(disk));
+    std::optional<test_mounts::FlakyDisk> mount;
+    if (test_mounts::can_mount_fuse()) {
+        mount.emplace(backing, disk, "");
         if (mount->mounted())
             roots.push_back(disk);
     }
@@ -389,15 +344,14 @@ TEST(MountedFaults, ASignalBetweenPlaceholderAndRenameLeavesNoEmptyFile) {
 #ifndef FLAKY_FLUSH_FS_BINARY
     GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
 #else
-    if (!can_mount_fuse())
+    if (!test_mounts::can_mount_fuse())
         GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
     TempFolder temp;
     fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
     fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
     const auto backing = temp.file("backing");
     const auto disk = temp.file("disk");
-    Mount mount(disk, flaky_fs(backing, disk, "nolink=1 slow_create=merged.pdf:1500"),
-                unmount_fuse(disk));
+    test_mounts::FlakyDisk mount(backing, disk, "nolink=1 slow_create=merged.pdf:1500");
     ASSERT_TRUE(mount.mounted());
 
     const pid_t child = ::fork();
@@ -434,14 +388,14 @@ TEST(MountedFaults, ASignalAfterManyMergesStillRemovesTheNamedTemporaryFile) {
 #ifndef FLAKY_FLUSH_FS_BINARY
     GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
 #else
-    if (!can_mount_fuse())
+    if (!test_mounts::can_mount_fuse())
         GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
     TempFolder temp;
     fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
     fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
     const auto backing = temp.file("backing");
     const auto disk = temp.file("disk");
-    Mount mount(disk, flaky_fs(backing, disk, ""), unmount_fuse(disk));
+    test_mounts::FlakyDisk mount(backing, disk, "");
     ASSERT_TRUE(mount.mounted());
     constexpr int earlier_merges = 20;
     bool saw_named_temporary = false;
@@ -487,12 +441,12 @@ TEST(MountedFaults, APlaceholderWhoseRenameFailsIsRemoved) {
 #ifndef FLAKY_FLUSH_FS_BINARY
     GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
 #else
-    if (!can_mount_fuse())
+    if (!test_mounts::can_mount_fuse())
         GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
     TempFolder temp;
     const auto backing = temp.file("backing");
     const auto disk = temp.file("disk");
-    Mount mount(disk, flaky_fs(backing, disk, "nolink=1"), unmount_fuse(disk));
+    test_mounts::FlakyDisk mount(backing, disk, "nolink=1");
     ASSERT_TRUE(mount.mounted());
     // A folder cannot be renamed over a file, so the rename over the placeholder fails.
     std::filesystem::create_directory(disk + "/written");
@@ -512,7 +466,7 @@ TEST(MountedFaults, ACloseOrRemovalThatFailsAfterTheWriteIsReported) {
 #ifndef FLAKY_FLUSH_FS_BINARY
     GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
 #else
-    if (!can_mount_fuse())
+    if (!test_mounts::can_mount_fuse())
         GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
     TempFolder temp;
     fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
@@ -525,7 +479,7 @@ TEST(MountedFaults, ACloseOrRemovalThatFailsAfterTheWriteIsReported) {
         SCOPED_TRACE(c.option);
         const auto backing = temp.file(std::string("backing-") + c.option);
         const auto disk = temp.file(std::string("disk-") + c.option);
-        Mount mount(disk, flaky_fs(backing, disk, c.option), unmount_fuse(disk));
+        test_mounts::FlakyDisk mount(backing, disk, c.option);
         ASSERT_TRUE(mount.mounted());
         const auto message =
             merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, disk + "/out.pdf");
@@ -553,14 +507,14 @@ TEST(MountedFaults, ANameTakenJustBeforeItIsReservedIsLeftToItsOwner) {
 #ifndef FLAKY_FLUSH_FS_BINARY
     GTEST_SKIP() << "needs libfuse3 (the test file system was not built)";
 #else
-    if (!can_mount_fuse())
+    if (!test_mounts::can_mount_fuse())
         GTEST_SKIP() << "needs root and /dev/fuse to mount the test file system";
     TempFolder temp;
     fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
     fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
     const auto backing = temp.file("backing");
     const auto disk = temp.file("disk");
-    Mount mount(disk, flaky_fs(backing, disk, "nolink=1 taken_on_rename=1"), unmount_fuse(disk));
+    test_mounts::FlakyDisk mount(backing, disk, "nolink=1 taken_on_rename=1");
     ASSERT_TRUE(mount.mounted());
     const auto message = merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, disk + "/out.pdf");
     EXPECT_EQ(message, "Could not save " + disk + "/out.pdf: File exists");

@@ -39,15 +39,24 @@ private:
     bool mounted_ = false;
 };
 
+// A tmpfs of the given options ("size=2m", "ro,size=1m") on `disk`.
+class Tmpfs : public Mount {
+public:
+    Tmpfs(const std::string& disk, const std::string& options)
+        : Mount(disk, "mount -t tmpfs -o " + options + " tmpfs '" + disk + "'",
+                "umount -l '" + disk + "'") {}
+};
+
 #ifdef FLAKY_FLUSH_FS_BINARY
-// The test file system mirroring `backing` (made here) on `disk`, failing no flush, with its
-// options (see the program).
+// The test file system mirroring `backing` (made here) on `disk`, failing the flush numbered
+// `failing_flush` (none for 0), with its options (see the program).
 class FlakyDisk : public Mount {
 public:
-    FlakyDisk(const std::string& backing, const std::string& disk, const std::string& options)
+    FlakyDisk(const std::string& backing, const std::string& disk, const std::string& options,
+              int failing_flush = 0)
         : Mount(disk,
                 (::mkdir(backing.c_str(), 0755), std::string(FLAKY_FLUSH_FS_BINARY)) + " '" +
-                    backing + "' '" + disk + "' 0 " + options,
+                    backing + "' '" + disk + "' " + std::to_string(failing_flush) + " " + options,
                 "fusermount3 -u '" + disk + "' || umount -l '" + disk + "'") {}
 };
 #endif
