@@ -18,7 +18,7 @@
 #ifdef _WIN32
 #include "core/names/names.h"
 #include "core/names/path_rules.h"
-#include "core/os/windows_text.h"
+#include "core/os/windows/windows_text.h"
 #endif
 
 namespace {

@@ -10,7 +10,8 @@ namespace tandrel {
 // was started with ignored (`nohup`) stays ignored. The signal sent when a file outgrows the
 // size limit (`ulimit -f`) is ignored instead, so that the write fails with a message and
 // the merge cleans up as after any failed write. Call once, early in `main`, before any
-// thread starts.
+// thread starts. On Windows: Ctrl+C (SIGINT) and SIGTERM. Each system's form is in posix/
+// and windows/interrupt_cleanup.cpp.
 void remove_temporary_files_when_interrupted();
 
 // While it lives, a file is removed should one of those signals end the program. The name is
@@ -19,12 +20,6 @@ void remove_temporary_files_when_interrupted();
 class RemovalOnInterrupt {
 public:
     explicit RemovalOnInterrupt(const std::string& path);
-#ifndef _WIN32
-    // `name` in the folder open as `folder_fd`, found there wherever the folder has moved.
-    // With `only_if_empty`, only an empty file: a placeholder that a rename may replace with
-    // the very file that must stay.
-    RemovalOnInterrupt(int folder_fd, const std::string& name, bool only_if_empty = false);
-#endif
     ~RemovalOnInterrupt();
 
     // Lets go of the file before it is lost anyway, so that a signal no longer removes it.
@@ -32,7 +27,13 @@ public:
     // the caller must not change the file.
     bool release();
 
+// Folders open as descriptors, and signals held back on one thread, are POSIX's alone.
 #ifndef _WIN32
+    // `name` in the folder open as `folder_fd`, found there wherever the folder has moved.
+    // With `only_if_empty`, only an empty file: a placeholder that a rename may replace with
+    // the very file that must stay.
+    RemovalOnInterrupt(int folder_fd, const std::string& name, bool only_if_empty = false);
+
     // Runs `replace`, which puts another file under the name or removes it, then lets go of
     // the name. Until `replace` has returned the name stays covered, yet no handler removes
     // anything meanwhile: on this thread the signals are held back until it is done, and a

@@ -11,8 +11,10 @@ namespace tandrel {
 void raise_open_file_limit();
 
 // How many sources a merge may keep open while it writes the output: the open-file limit
-// less what the output, qpdf and the interface toolkit need for themselves, and at most 200.
-// Above it, each source lets go of its descriptor between reads.
+// less what the output, qpdf and the interface toolkit need for themselves, and at most
+// MOST_SOURCES_KEPT_OPEN. Above it, each source lets go of its descriptor between reads.
 std::size_t sources_kept_open();
+
+inline constexpr std::size_t MOST_SOURCES_KEPT_OPEN = 200;
 
 } // namespace tandrel

@@ -57,6 +57,12 @@ private:
     void close_quietly();
     int flush_file(); // 0 or the errno of the failed flush
     void give_final_mode();
+    static std::string unique_hidden_name();
+
+    // Each platform's (posix/ and windows/output_file.cpp), with the constructor and the
+    // destructor.
+    void check_folder_in_place() const;
+    bool name_unless_taken(); // gives the file destination_ as its name; false when taken
 
     std::string destination_;
     std::string path_;
@@ -64,12 +70,8 @@ private:
     bool committed_ = false;
     bool mode_given_ = false;
     bool on_disk_ = false; // force_to_disk() has done it
-#ifndef _WIN32
-    void check_folder_in_place() const;
-
-    int folder_fd_ = -1;
-    std::string name_; // in the folder; "" for a file without a name
-#endif
+    int folder_fd_ = -1;   // the folder open as a descriptor; -1 on Windows, which goes by path
+    std::string name_;     // in the folder; "" for a file without a name
     // Flushes `fd_` while the file is written and read back.
     BackgroundFlush background_flush_{[this] { return flush_file(); }};
     // Declared last: it lets go of the path only after the destructor has removed the file.

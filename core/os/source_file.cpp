@@ -13,12 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifdef _WIN32
-#include "core/os/windows_text.h"
-
-#include <io.h>
-#endif
-
 namespace tandrel {
 
 SourceFile::SourceFile(std::string path) : path_(std::move(path)) {}
@@ -46,14 +40,7 @@ SourceFile::~SourceFile() {
 }
 
 int SourceFile::open_regular_file() {
-#ifdef _WIN32
-    const int fd = ::_wopen(wide_text(path_).c_str(), _O_RDONLY | _O_BINARY);
-#else
-    // Non-blocking, so that opening a FIFO returns at once and can be refused below.
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-#endif
-    if (fd < 0)
-        fail("open");
+    const int fd = open_descriptor();
     FileStat info{};
     if (stat_descriptor(fd, info) != 0) {
         const int error = errno;
@@ -67,15 +54,7 @@ int SourceFile::open_regular_file() {
             failure_ = NOT_A_PDF_MESSAGE;
         throw RefusedInput(NOT_A_PDF_MESSAGE);
     }
-#ifndef _WIN32
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        fail("open");
-    }
-#endif
+    finish_open(fd);
     FileIdentity found;
     try {
         found = identity_of(fd, info);
@@ -140,23 +119,6 @@ void SourceFile::done_reading_released() {
         recent_->note(*this);
     else
         close_file();
-}
-
-std::size_t SourceFile::read_some(int fd, char* out, std::size_t length, qpdf_offset_t offset) {
-    while (true) {
-#ifdef _WIN32
-        if (::_lseeki64(fd, offset, SEEK_SET) < 0)
-            fail("seek");
-        const auto got =
-            ::_read(fd, out, static_cast<unsigned>(std::min<std::size_t>(length, 1 << 30)));
-#else
-        const auto got = ::pread(fd, out, length, static_cast<off_t>(offset));
-#endif
-        if (got >= 0)
-            return static_cast<std::size_t>(got);
-        if (errno != EINTR)
-            fail("read");
-    }
 }
 
 std::size_t SourceFile::read_at(int fd, char* out, std::size_t length, qpdf_offset_t offset) {

@@ -115,8 +115,15 @@ private:
     [[noreturn]] void fail_changed();
     void close_file();
     void done_reading_released();
-    std::size_t read_some(int fd, char* out, std::size_t length, qpdf_offset_t offset);
     std::size_t read_at(int fd, char* out, std::size_t length, qpdf_offset_t offset);
+
+    // Each platform's (posix/ and windows/source_file.cpp). The file opened for reading,
+    // without waiting should it be a FIFO; then, once it is known to be a regular file, made
+    // ready for reads; and one read at `offset`, which may bring fewer bytes than asked for.
+    // A failure throws through fail().
+    int open_descriptor();
+    void finish_open(int fd);
+    std::size_t read_some(int fd, char* out, std::size_t length, qpdf_offset_t offset);
 
     std::string path_;
     std::string failure_;

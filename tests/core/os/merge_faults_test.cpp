@@ -1,6 +1,6 @@
 #include "core/os/output_commit.h"
 #include "core/os/output_file.h"
-#include "core/os/output_primitives.h"
+#include "core/os/posix/output_primitives.h"
 #include "core/pdf/merge.h"
 #include "core/pdf/pdf_open.h"
 #include "core/refused.h"

@@ -2,7 +2,7 @@
 // and its small main-thread stack. Built for Windows only (the tests run under Wine in CI).
 #include "core/names/names.h"
 #include "core/os/large_stack.h"
-#include "core/os/windows_text.h"
+#include "core/os/windows/windows_text.h"
 #include "core/pdf/merge.h"
 #include "merge_outcome.h"
 #include "odd_pdfs.h"

@@ -1,35 +1,22 @@
 #include "core/os/open_file_limit.h"
 
 #include <algorithm>
-
-#ifndef _WIN32
 #include <sys/resource.h>
-#endif
 
 namespace tandrel {
 
-namespace {
-constexpr std::size_t MOST_KEPT_OPEN = 200;
-} // namespace
-
 void raise_open_file_limit() {
-#ifndef _WIN32
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
         return;
     limit.rlim_cur = limit.rlim_max;
     ::setrlimit(RLIMIT_NOFILE, &limit);
-#endif
 }
 
 std::size_t sources_kept_open() {
-#ifdef _WIN32
-    // The C runtime's own table of files, not the system, sets the bound there.
-    return MOST_KEPT_OPEN;
-#else
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return MOST_KEPT_OPEN;
+        return MOST_SOURCES_KEPT_OPEN;
     // A quarter of the limit, and never fewer than 32 descriptors, stay free for the
     // output, the reopened source, qpdf and the toolkit's own files and sockets.
     const auto soft = static_cast<std::size_t>(limit.rlim_cur);
@@ -37,8 +24,7 @@ std::size_t sources_kept_open() {
     // Each open source also keeps its read-ahead window (64 KiB). Beyond a couple of hundred
     // sources that memory buys nothing: 300 small files merged no faster kept open, with
     // twice the peak memory (36 against 17 MB).
-    return std::min<std::size_t>(MOST_KEPT_OPEN, soft > headroom ? soft - headroom : 0);
-#endif
+    return std::min<std::size_t>(MOST_SOURCES_KEPT_OPEN, soft > headroom ? soft - headroom : 0);
 }
 
 } // namespace tandrel

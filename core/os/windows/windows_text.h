@@ -1,8 +1,8 @@
 #pragma once
 
 // Windows takes paths as UTF-16; the core keeps them as UTF-8 like qpdf does there.
-#ifdef _WIN32
 
+#include <stdexcept>
 #include <string>
 
 #ifndef NOMINMAX
@@ -41,6 +41,9 @@ inline std::string system_message(DWORD error) {
     return utf8_text(text);
 }
 
-} // namespace tandrel
+// Fails with "what: " and the system's text for a GetLastError() code.
+[[noreturn]] inline void throw_system_error(const std::string& what, DWORD error) {
+    throw std::runtime_error(what + ": " + system_message(error));
+}
 
-#endif
+} // namespace tandrel
