@@ -13,6 +13,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -146,7 +147,7 @@ void rekey(const std::string& path, const std::map<long long, long long>& keys,
         QPDFWriter writer(pdf, rewritten.c_str());
         writer.write();
     }
-    std::rename(rewritten.c_str(), path.c_str());
+    std::filesystem::rename(rewritten, path); // over the old file, on Windows too
 }
 
 // Streams of the file that carry a parent tree key.
@@ -185,7 +186,7 @@ void write_untagged_with_keyed_form(const std::string& path) {
         QPDFWriter writer(pdf, rewritten.c_str());
         writer.write();
     }
-    std::rename(rewritten.c_str(), path.c_str());
+    std::filesystem::rename(rewritten, path); // over the old file, on Windows too
 }
 
 } // namespace
