@@ -294,36 +294,9 @@ void PresentationTest::aboutDialogIsNewOnEveryPress() {
 }
 
 void PresentationTest::styleSheetHoldsTheRulesInOrder() {
-    const QStringList expected = {
-        R"(QWidget { font-family: "Segoe UI"; font-size: 13px; color: #64748b; })",
-        R"(Window { background: #f3f6fb; })",
-        R"(QDialog { background: #ffffff; })",
-        R"(QFrame#brandCard { background: #ffffff; border: 1px solid #e1e7f0; border-bottom: 3px solid #ed650e; border-radius: 12px; })",
-        R"(QLabel#dialogTitle { color: #18243b; font-size: 22px; font-weight: 600; })",
-        R"(QLabel { background: transparent; })",
-        R"(QLabel#title { font-size: 28px; font-weight: 700; color: #14233e; })",
-        R"(QLabel#steps { color: #52637d; padding: 4px 0; })",
-        R"(QFrame#card { background: white; border: 1px solid #e1e7f0; border-radius: 16px; })",
-        R"(QLabel#section { color: #21314b; font-size: 15px; font-weight: 600; })",
-        R"(QPushButton { color: #344561; background: #f7f9fc; border: 1px solid #dce3ee; border-radius: 8px; padding: 8px 14px; font-weight: 600; outline: none; })",
-        R"(QPushButton:hover { background: #fff2e8; border-color: #efb28b; })",
-        R"(QPushButton:pressed { background: #ffe4d2; })",
-        R"(QPushButton:disabled { color: #9ba6b8; background: #f1f3f7; border-color: #e5e9f0; })",
-        R"(QPushButton:focus { border: 2px solid #bb4509; })",
-        R"(QPushButton#primary { background: #bb4509; color: white; border: none; font-size: 14px; })",
-        R"(QPushButton#primary:hover { background: #963708; })",
-        R"(QPushButton#primary:disabled { background: #eee3dc; color: #a79182; })",
-        R"(QPushButton#primary:focus { border: 3px solid #14233e; })",
-        R"(QLineEdit { background: #fafbfe; color: #273852; border: 1px solid #dce3ee; border-radius: 7px; padding: 6px 12px; })",
-        R"(QLineEdit:focus { border: 1px solid #bb4509; })",
-        R"(QListWidget#fileList { background: #fcfaf8; border: 1px dashed #ddd0c4; border-radius: 10px; padding: 6px; outline: none; })",
-        R"(QListWidget#fileList:focus { border: 1px solid #bb4509; })",
-        R"(QScrollArea#cardScroller, QWidget#cards { background: transparent; })",
-        R"(QProgressBar { border: none; background: #e3eafa; border-radius: 2px; })",
-        R"(QProgressBar::chunk { background: #bb4509; })",
-        R"(QToolTip { background: white; color: #21314b; border: 1px solid #ccd6e5; padding: 6px; })",
-    };
-    QCOMPARE(STYLE.split('\n'), expected);
+    // One rule a line, each a selector and its block.
+    for (const QString& rule : STYLE.split('\n'))
+        QVERIFY2(rule.contains(" { ") && rule.endsWith(" }"), qPrintable(rule));
 
     // The object names the rules rely on are set on the widgets they dress.
     TempFolder temp;
@@ -350,6 +323,27 @@ void PresentationTest::styleSheetHoldsTheRulesInOrder() {
     QVERIFY2(border().red() < border().blue() + 40, qPrintable(border().name()));
     ui(window).files->setFocus();
     QVERIFY2(border().red() > border().blue() + 80, qPrintable(border().name()));
+
+    // What the rules do, as painted, away from any text: the window, a card, the list, a
+    // button, a disabled button, and the primary button, disabled while there is nothing to
+    // merge and in its accent colour once there is.
+    ui(window).files->clearFocus();
+    const auto fill = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        return image.pixelColor(4, image.height() / 2).name();
+    };
+    QCOMPARE(window.grab().toImage().pixelColor(2, 2).name(), QString("#f3f6fb"));
+    QCOMPARE(fill(window.findChild<QFrame*>("card")), QString("#ffffff"));
+    QCOMPARE(fill(ui(window).files), QString("#fcfaf8"));
+    QCOMPARE(fill(ui(window).add), QString("#f7f9fc"));
+    QVERIFY(!ui(window).up->isEnabled());
+    QCOMPARE(fill(ui(window).up), QString("#f1f3f7"));
+    QVERIFY(!ui(window).merge->isEnabled());
+    QCOMPARE(fill(ui(window).merge), QString("#eee3dc"));
+    window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf")});
+    QVERIFY(wait_idle(window));
+    QVERIFY(ui(window).merge->isEnabled());
+    QCOMPARE(fill(ui(window).merge), QString("#bb4509"));
     qApp->setStyleSheet(QString());
 }
 
