@@ -57,7 +57,7 @@ sources=()
 for folder in "${folders[@]}"; do
     folder="${folder%/}"
     case "$folder" in
-    core) sources+=(core/*.cpp core/*/*.cpp core/os/windows/*.cpp) ;;
+    core) sources+=(core/*.cpp core/*/*.cpp core/*/windows/*.cpp) ;;
     cli | app) sources+=("$folder"/*.cpp) ;;
     *)
         echo "windows compile: no sources of ours in $folder (core, cli or app)" >&2

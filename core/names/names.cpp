@@ -1,5 +1,7 @@
 #include "core/names/names.h"
 
+#include "core/names/platform_names.h"
+
 #include "core/names/ascii_case.h"
 #include "core/names/path_rules.h"
 #include "core/names/utf8.h"
@@ -83,24 +85,13 @@ bool is_reserved(const std::u32string& base) {
 // The length of a name as the file system counts it.
 std::size_t file_system_units(const std::u32string& name) {
     std::size_t units = 0;
-    for (char32_t c : name) {
-#ifdef _WIN32
-        units += c > 0xFFFF ? 2 : 1;
-#else
-        units += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-#endif
-    }
+    for (char32_t c : name)
+        units += platform::file_system_units(c);
     return units;
 }
 
 CalendarDate local_today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = platform::local_time(std::time(nullptr));
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

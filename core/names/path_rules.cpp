@@ -1,6 +1,7 @@
 #include "core/names/path_rules.h"
 
 #include "core/names/ascii_case.h"
+#include "core/names/platform_names.h"
 
 #include <filesystem>
 #include <iterator>
@@ -13,11 +14,7 @@ namespace tandrel {
 namespace {
 
 bool is_separator(char c) {
-#ifdef _WIN32
-    return c == '/' || c == '\\';
-#else
-    return c == '/';
-#endif
+    return platform::is_path_separator(c);
 }
 
 // Index where the last component starts, after trailing separators are set aside.
@@ -76,24 +73,8 @@ std::string path_folder(const std::string& path) {
 
 namespace {
 
-// Paths are UTF-8 text here; std::filesystem on Windows reads and writes narrow strings in the
-// ANSI code page, so there they cross as char8_t text.
-fs::path fs_path(const std::string& path) {
-#ifdef _WIN32
-    return fs::path(std::u8string(path.begin(), path.end()));
-#else
-    return fs::path(path);
-#endif
-}
-
-std::string path_text(const fs::path& path) {
-#ifdef _WIN32
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-#else
-    return path.string();
-#endif
-}
+using platform::fs_path;
+using platform::path_text;
 
 // As many links as Linux follows in one path before it reports a loop.
 constexpr int LINK_LIMIT = 40;
@@ -161,11 +142,7 @@ std::string fold_windows_path(const std::string& path) {
 }
 
 std::string same_file_key(const std::string& resolved_path) {
-#ifdef _WIN32
-    return fold_windows_path(resolved_path);
-#else
-    return resolved_path;
-#endif
+    return platform::same_file_key(resolved_path);
 }
 
 bool same_file(const std::string& a, const std::string& b) {
