@@ -3,6 +3,7 @@
 #include "core/pdf/merge.h"
 #include "core/pdf/page_choice.h"
 #include "core/refused.h"
+#include "left_out_pdfs.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
 
@@ -44,31 +45,6 @@ void resize_pages(const std::string& path, const std::string& box,
         writer.write();
     }
     std::filesystem::rename(resized, path);
-}
-
-// Link destinations given as arrays whose first item is no page of the file: what is left
-// of a link to a page the merge left out, unless it was made to lead nowhere.
-int links_to_missing_pages(const std::string& path) {
-    QPDF pdf;
-    pdf.processFile(path.c_str());
-    std::set<QPDFObjGen> pages;
-    for (auto& page : pdf.getAllPages())
-        pages.insert(page.getObjGen());
-    int missing = 0;
-    for (auto page : pdf.getAllPages()) {
-        auto annots = page.getKey("/Annots");
-        if (!annots.isArray())
-            continue;
-        for (auto annot : annots.aitems()) {
-            for (auto destination : {annot.getKey("/Dest"), annot.getKey("/A").getKey("/D")}) {
-                if (destination.isArray() && destination.getArrayNItems() > 0 &&
-                    !destination.getArrayItem(0).isInteger() &&
-                    !pages.count(destination.getArrayItem(0).getObjGen()))
-                    ++missing;
-            }
-        }
-    }
-    return missing;
 }
 
 bool contains(const Strings& lines, const std::string& line) {
@@ -177,7 +153,7 @@ TEST(PageChoice, TheMergeTakesTheChosenPagesAndDropsWhatLedToOthers) {
         EXPECT_NE(link, "0->3");
     }
     EXPECT_TRUE(contains(links, "0->none")) << testing::PrintToString(links);
-    EXPECT_EQ(links_to_missing_pages(out), 0);
+    EXPECT_EQ(fixtures::targets_leading_nowhere(out), 0);
     // The field of the page left out is gone with its page.
     const auto fields = fixtures::field_values(out);
     EXPECT_EQ(fields.count("document_2.third"), 1u) << testing::PrintToString(fields);
