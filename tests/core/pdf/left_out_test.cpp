@@ -105,6 +105,17 @@ TEST(LeftOutPages, NothingOfThemIsWrittenAndEverythingOfTheKeptPagesIs) {
         // Nor is a trace of where they were: lists of layers, references between elements.
         EXPECT_EQ(fixtures::lines_containing(out, "null"), Strings{});
         EXPECT_EQ(fixtures::structure_problems(out), Strings{});
+        // And as poppler reads it: destinations, attached files, the tags' text.
+        if (fixtures::have_program("pdfinfo") && fixtures::have_program("pdfdetach")) {
+            const std::string quoted = "'" + out + "'";
+            for (const auto& command : {"pdfinfo -dests " + quoted, "pdfdetach -list " + quoted,
+                                        "pdfinfo -struct-text " + quoted}) {
+                const auto text = fixtures::run_command(command);
+                EXPECT_EQ(text.find("SECRET"), std::string::npos) << command << "\n" << text;
+            }
+            EXPECT_NE(fixtures::run_command("pdfinfo -dests " + quoted).find("KEPT-DEST"),
+                      std::string::npos);
+        }
     }
 }
 
