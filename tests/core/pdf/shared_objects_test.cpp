@@ -496,7 +496,8 @@ void write_images_pdf(const std::string& path, const Strings& images) {
 // one template are: each repeat is found and each image that differs, if in one byte of its
 // middle, keeps its own data.
 TEST(SharedObjects, ManyStreamsAlikeAtBothEndsAreSharedOnlyWhereWhollyAlike) {
-    constexpr std::size_t SIZE = 32 * 1024, EDGE = 8 * 1024, DISTINCT = 24;
+    constexpr std::size_t SIZE = 32 * 1024, EDGE = 8 * 1024;
+    constexpr unsigned DISTINCT = 24;
     const auto image = [&](unsigned seed) {
         std::string bytes = noise(SIZE, 99);
         const std::string middle = noise(SIZE - 2 * EDGE, seed);
