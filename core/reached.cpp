@@ -1,27 +1,22 @@
 #include "core/reached.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <set>
+#include <atomic>
 
 namespace tandrel {
 
+namespace {
+
+std::atomic<ReachedHook> hook{nullptr};
+
+} // namespace
+
 void reached(const char* marker) {
-    static const char* const log = std::getenv("TANDREL_REACHED");
-    if (log == nullptr || *log == '\0')
-        return;
-    static std::mutex mutex;
-    static std::set<const char*> logged;
-    const std::lock_guard<std::mutex> lock(mutex);
-    // Once a process: a marker on a path taken for every stream would make the log huge.
-    if (!logged.insert(marker).second)
-        return;
-    // Opened for each line, in append mode: tests run in several processes at once.
-    if (FILE* file = std::fopen(log, "a")) {
-        std::fprintf(file, "%s\n", marker);
-        std::fclose(file);
-    }
+    if (const ReachedHook heard = hook.load(std::memory_order_relaxed))
+        heard(marker);
+}
+
+void set_reached_hook(ReachedHook new_hook) {
+    hook.store(new_hook, std::memory_order_relaxed);
 }
 
 } // namespace tandrel
