@@ -4,6 +4,7 @@
 
 #include <qpdf/QPDF.hh>
 
+#include <map>
 #include <string>
 
 namespace tandrel {
@@ -12,8 +13,6 @@ namespace {
 
 // Deeper than any real field tree; the nesting check refuses worse.
 constexpr int MAX_DEPTH = 100;
-// More actions in one chain than any real file runs on one click.
-constexpr std::size_t MAX_CHAIN = 10000;
 
 bool leads_to_left_out(QPDFObjectHandle destination, const std::set<QPDFObjGen>& left_out) {
     if (destination.isDictionary() && destination.hasKey("/D"))
@@ -29,83 +28,144 @@ bool is_dead_goto(QPDFObjectHandle action, const std::set<QPDFObjGen>& left_out)
            leads_to_left_out(action.getKey("/D"), left_out);
 }
 
-// The actions of a chain in the order they run: each one, then its /Next ones.
-void collect_chain(QPDFObjectHandle first, std::vector<QPDFObjectHandle>& chain) {
-    std::set<QPDFObjGen> seen;
-    std::vector<QPDFObjectHandle> pending{first};
-    while (!pending.empty() && chain.size() < MAX_CHAIN) {
-        auto action = pending.back();
-        pending.pop_back();
-        if (!action.isDictionary() ||
-            (action.isIndirect() && !seen.insert(action.getObjGen()).second))
-            continue;
-        chain.push_back(action);
-        auto next = action.getKey("/Next");
-        if (next.isDictionary()) {
-            pending.push_back(next);
-        } else if (next.isArray()) {
-            auto items = next.getArrayAsVector();
-            pending.insert(pending.end(), items.rbegin(), items.rend());
-        }
-    }
+std::vector<QPDFObjectHandle> next_of(QPDFObjectHandle action) {
+    auto next = action.getKey("/Next");
+    if (next.isDictionary())
+        return {next};
+    if (next.isArray())
+        return next.getArrayAsVector();
+    return {};
 }
 
 enum class Chain { unchanged, shortened, emptied };
 
-// Takes the actions that go to a page left out out of the chain at `holder[key]`. The
-// actions that stay are written as copies, one after the other, since an action object may
-// be shared by other chains.
-Chain drop_dead_actions(QPDFObjectHandle holder, const std::string& key,
-                        const std::set<QPDFObjGen>& left_out) {
-    auto first = holder.getKey(key);
-    if (!first.isDictionary())
-        return Chain::unchanged;
-    std::vector<QPDFObjectHandle> chain;
-    collect_chain(first, chain);
-    std::vector<QPDFObjectHandle> live;
-    for (auto action : chain) {
-        if (!is_dead_goto(action, left_out))
-            live.push_back(action);
+// Takes the actions that go to a page left out out of chains of actions. A dead action's
+// place in its chain is taken by the actions that follow it, so what runs keeps its order.
+// Chains are changed in place, each action object once: a dead action is dead in every chain
+// that holds it, and chains shared by many links cost their length once, not once a link.
+class ChainPruner {
+public:
+    explicit ChainPruner(const std::set<QPDFObjGen>& left_out) : left_out_(left_out) {}
+
+    Chain prune(QPDFObjectHandle holder, const std::string& key) {
+        auto first = holder.getKey(key);
+        if (!first.isDictionary())
+            return Chain::unchanged;
+        const bool changed = splice(first);
+        if (!is_dead_goto(first, left_out_))
+            return changed ? Chain::shortened : Chain::unchanged;
+        auto stand_in = stand_in_for(first);
+        if (stand_in.isNull()) {
+            holder.removeKey(key);
+            return Chain::emptied;
+        }
+        holder.replaceKey(key, stand_in);
+        return Chain::shortened;
     }
-    if (live.size() == chain.size())
-        return Chain::unchanged;
-    if (live.empty()) {
-        holder.removeKey(key);
-        return Chain::emptied;
+
+private:
+    // Rewrites the /Next of every action reachable from `first`, children before parents, so
+    // that no dead action is among them. True when anything changed.
+    bool splice(QPDFObjectHandle first) {
+        struct Step {
+            QPDFObjectHandle action;
+            bool children_done;
+        };
+        bool changed = false;
+        std::vector<Step> pending{{first, false}};
+        while (!pending.empty()) {
+            auto [action, children_done] = pending.back();
+            pending.pop_back();
+            if (!action.isDictionary())
+                continue;
+            if (!children_done) {
+                if (action.isIndirect() && !visited_.insert(action.getObjGen()).second)
+                    continue;
+                pending.push_back({action, true});
+                for (auto next : next_of(action))
+                    pending.push_back({next, false});
+                continue;
+            }
+            std::vector<QPDFObjectHandle> live;
+            bool dropped = false;
+            for (auto next : next_of(action)) {
+                if (!next.isDictionary() || !is_dead_goto(next, left_out_)) {
+                    live.push_back(next);
+                    continue;
+                }
+                dropped = true;
+                // Spliced already, unless a loop leads back to it; then its own follow.
+                for (auto after : next_of(next)) {
+                    if (!(after.isDictionary() && is_dead_goto(after, left_out_)))
+                        live.push_back(after);
+                }
+            }
+            if (!dropped)
+                continue;
+            changed = true;
+            if (live.empty())
+                action.removeKey("/Next");
+            else
+                action.replaceKey("/Next", QPDFObjectHandle::newArray(live));
+        }
+        return changed;
     }
-    std::vector<QPDFObjectHandle> copies;
-    for (auto action : live) {
-        auto copy = action.shallowCopy();
-        copy.removeKey("/Next");
-        copies.push_back(copy);
+
+    // What runs in place of a dead first action: the first action after it, carrying the
+    // others after it as its own followers, or null when none follows. A copy, made once
+    // for each dead action object that starts chains.
+    QPDFObjectHandle stand_in_for(QPDFObjectHandle dead) {
+        if (dead.isIndirect()) {
+            auto known = stand_ins_.find(dead.getObjGen());
+            if (known != stand_ins_.end())
+                return known->second;
+        }
+        std::vector<QPDFObjectHandle> after;
+        for (auto next : next_of(dead)) {
+            if (next.isDictionary() && !is_dead_goto(next, left_out_))
+                after.push_back(next);
+        }
+        auto stand_in = QPDFObjectHandle::newNull();
+        if (!after.empty()) {
+            stand_in = after.front().shallowCopy();
+            std::vector<QPDFObjectHandle> followers = next_of(after.front());
+            followers.insert(followers.end(), after.begin() + 1, after.end());
+            if (followers.empty())
+                stand_in.removeKey("/Next");
+            else
+                stand_in.replaceKey("/Next", QPDFObjectHandle::newArray(followers));
+        }
+        if (dead.isIndirect())
+            stand_ins_.emplace(dead.getObjGen(), stand_in);
+        return stand_in;
     }
-    if (copies.size() > 1)
-        copies[0].replaceKey("/Next", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>(
-                                          copies.begin() + 1, copies.end())));
-    holder.replaceKey(key, copies[0]);
-    return Chain::shortened;
-}
+
+    const std::set<QPDFObjGen>& left_out_;
+    std::set<QPDFObjGen> visited_;
+    std::map<QPDFObjGen, QPDFObjectHandle> stand_ins_;
+};
 
 // The open and close actions of a page, or the trigger actions of an annotation.
-void drop_dead_triggered_actions(QPDFObjectHandle holder, const std::set<QPDFObjGen>& left_out) {
+void drop_dead_triggered_actions(QPDFObjectHandle holder, ChainPruner& chains) {
     auto triggers = holder.getKey("/AA");
     if (!triggers.isDictionary())
         return;
     bool changed = false;
     for (const auto& key : triggers.getKeys())
-        changed = drop_dead_actions(triggers, key, left_out) != Chain::unchanged || changed;
+        changed = chains.prune(triggers, key) != Chain::unchanged || changed;
     if (changed && triggers.getKeys().empty())
         holder.removeKey("/AA");
 }
 
 // Whether a link or bookmark led only to a page left out; its target is gone then.
-bool lose_dead_target(QPDFObjectHandle item, const std::set<QPDFObjGen>& left_out) {
+bool lose_dead_target(QPDFObjectHandle item, const std::set<QPDFObjGen>& left_out,
+                      ChainPruner& chains) {
     if (leads_to_left_out(item.getKey("/Dest"), left_out)) {
         item.removeKey("/Dest");
         item.removeKey("/A");
         return true;
     }
-    return drop_dead_actions(item, "/A", left_out) == Chain::emptied;
+    return chains.prune(item, "/A") == Chain::emptied;
 }
 
 // Links `kids` of `parent` anew without the items that went.
@@ -133,7 +193,8 @@ void relink(QPDFObjectHandle parent, const std::vector<QPDFObjectHandle>& kids,
     kept.back().removeKey("/Next");
 }
 
-void prune_outline(QPDFObjectHandle outlines, const std::set<QPDFObjGen>& left_out) {
+void prune_outline(QPDFObjectHandle outlines, const std::set<QPDFObjGen>& left_out,
+                   ChainPruner& chains) {
     const auto items = outline_items(outlines);
     std::vector<std::vector<std::size_t>> nested(items.size());
     std::vector<std::size_t> top;
@@ -154,7 +215,7 @@ void prune_outline(QPDFObjectHandle outlines, const std::set<QPDFObjGen>& left_o
     for (std::size_t i = items.size(); i-- > 0;) {
         auto item = items[i].item;
         relink_kids(item, nested[i]);
-        gone[i] = lose_dead_target(item, left_out) && !item.getKey("/First").isDictionary();
+        gone[i] = lose_dead_target(item, left_out, chains) && !item.getKey("/First").isDictionary();
     }
     relink_kids(outlines, top);
 }
@@ -196,21 +257,22 @@ bool prune_fields(QPDFObjectHandle fields, const std::set<QPDFObjGen>& gone_widg
 
 void make_left_out_targets_inert(QPDF& source, const std::vector<QPDFObjectHandle>& kept_pages,
                                  const std::set<QPDFObjGen>& left_out_pages) {
+    ChainPruner chains(left_out_pages);
     for (auto page : kept_pages) {
-        drop_dead_triggered_actions(page, left_out_pages);
+        drop_dead_triggered_actions(page, chains);
         auto annots = page.getKey("/Annots");
         if (!annots.isArray())
             continue;
         for (auto annot : annots.aitems()) {
             if (!annot.isDictionary())
                 continue;
-            lose_dead_target(annot, left_out_pages);
-            drop_dead_triggered_actions(annot, left_out_pages);
+            lose_dead_target(annot, left_out_pages, chains);
+            drop_dead_triggered_actions(annot, chains);
         }
     }
     auto outlines = source.getRoot().getKey("/Outlines");
     if (outlines.isDictionary())
-        prune_outline(outlines, left_out_pages);
+        prune_outline(outlines, left_out_pages, chains);
 }
 
 void drop_left_out_fields(QPDF& source, const std::set<QPDFObjGen>& gone_widgets) {

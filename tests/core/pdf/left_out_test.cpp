@@ -253,3 +253,97 @@ TEST(TagKeys, EveryPageLeadsOnlyToItsOwnElements) {
     EXPECT_EQ(keyed_streams(mixed), 0);
     EXPECT_EQ(fixtures::structure_problems(mixed), Strings{});
 }
+
+namespace {
+
+// What each link on the file's first page does, in order: "URI:<uri>" or "GoTo:<page index>",
+// following each action's /Next ones.
+std::vector<Strings> link_chains(const std::string& path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    std::map<QPDFObjGen, int> index;
+    for (auto& page : pdf.getAllPages())
+        index.emplace(page.getObjGen(), static_cast<int>(index.size()));
+    std::vector<Strings> chains;
+    auto first_page = pdf.getAllPages().at(0);
+    for (auto annot : first_page.getKey("/Annots").aitems()) {
+        Strings chain;
+        std::vector<QPDFObjectHandle> pending{annot.getKey("/A")};
+        while (!pending.empty()) {
+            auto action = pending.back();
+            pending.pop_back();
+            if (!action.isDictionary())
+                continue;
+            if (action.getKey("/S").isNameAndEquals("/URI")) {
+                chain.push_back("URI:" + action.getKey("/URI").getStringValue());
+            } else {
+                auto page = action.getKey("/D").getArrayItem(0);
+                chain.push_back("GoTo:" + (page.isIndirect() && index.count(page.getObjGen())
+                                               ? std::to_string(index.at(page.getObjGen()))
+                                               : std::string("nowhere")));
+            }
+            auto next = action.getKey("/Next");
+            auto items = next.isArray() ? next.getArrayAsVector() : std::vector{next};
+            pending.insert(pending.end(), items.rbegin(), items.rend());
+        }
+        chains.push_back(chain);
+    }
+    return chains;
+}
+
+} // namespace
+
+// Links that share one chain of actions, some of whose steps go to a page left out: each link
+// keeps the other steps in their order, and one whose first step went there starts with the
+// step after it.
+TEST(LeftOutPages, SharedChainsOfActionsLoseOnlyTheirStepsToLeftOutPages) {
+    TempFolder temp;
+    const auto source = temp.file("chains.pdf");
+    fixtures::write_pdf(source, {.label = "C", .pages = 3});
+    {
+        const std::string rewritten = source + ".chains";
+        QPDF pdf;
+        pdf.processFile(source.c_str());
+        auto pages = pdf.getAllPages();
+        const auto go_to = [&](int page) {
+            auto action = QPDFObjectHandle::parse("<< /S /GoTo >>");
+            action.replaceKey("/D",
+                              QPDFObjectHandle::newArray({pages.at(static_cast<std::size_t>(page)),
+                                                          QPDFObjectHandle::newName("/Fit")}));
+            return pdf.makeIndirectObject(action);
+        };
+        const auto uri = [&](const std::string& to) {
+            return pdf.makeIndirectObject(
+                QPDFObjectHandle::parse("<< /S /URI /URI (" + to + ") >>"));
+        };
+        // URI a, to page 2 (left out), URI b, to page 3, to page 2: one chain for three links.
+        auto steps = std::vector{uri("a"), go_to(1), uri("b"), go_to(2), go_to(1)};
+        for (std::size_t i = 0; i + 1 < steps.size(); ++i)
+            steps[i].replaceKey("/Next", steps[i + 1]);
+        // A chain that starts by going to page 2, then URI c.
+        auto dead_first = go_to(1);
+        dead_first.replaceKey("/Next", QPDFObjectHandle::newArray({uri("c")}));
+        std::vector<QPDFObjectHandle> links;
+        for (auto first : {steps[0], steps[0], steps[0], dead_first, dead_first}) {
+            auto link = pdf.makeIndirectObject(
+                QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Link /Rect [0 0 10 10] >>"));
+            link.replaceKey("/A", first);
+            links.push_back(link);
+        }
+        pages.at(0).replaceKey("/Annots", QPDFObjectHandle::newArray(links));
+        QPDFWriter writer(pdf, rewritten.c_str());
+        writer.write();
+        std::filesystem::rename(rewritten, source); // over the old file, on Windows too
+    }
+    MergeOptions options;
+    options.page_choices = {"1, 3"};
+    const auto out = temp.file("out.pdf");
+    const auto plain = temp.file("plain.pdf");
+    fixtures::write_pdf(plain, {.label = "P", .pages = 1});
+    merge_pdfs({source, plain}, out, {}, options);
+    const Strings shared = {"URI:a", "URI:b", "GoTo:1"};
+    const Strings after_dead = {"URI:c"};
+    EXPECT_EQ(link_chains(out),
+              (std::vector<Strings>{shared, shared, shared, after_dead, after_dead}));
+    EXPECT_EQ(fixtures::targets_leading_nowhere(out), 0);
+}
