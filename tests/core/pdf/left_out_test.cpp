@@ -333,8 +333,9 @@ TEST(LeftOutPages, SharedChainsOfActionsLoseOnlyTheirStepsToLeftOutPages) {
         pages.at(0).replaceKey("/Annots", QPDFObjectHandle::newArray(links));
         QPDFWriter writer(pdf, rewritten.c_str());
         writer.write();
-        std::filesystem::rename(rewritten, source); // over the old file, on Windows too
     }
+    // Closed first: Windows renames no file over one that is open.
+    std::filesystem::rename(source + ".chains", source);
     MergeOptions options;
     options.page_choices = {"1, 3"};
     const auto out = temp.file("out.pdf");
