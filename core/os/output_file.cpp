@@ -26,20 +26,6 @@ int TemporaryOutput::flush_file() {
     return flush_beside_writer(fd_);
 }
 
-// Owner-only while it is written, so that no one else opens a file that is not yet what it
-// will be, and given the ordinary rights once written, before the sync that stores them with
-// the data. A file system that keeps no access rights (FAT, some network shares) refuses or
-// ignores the change: the file has what that file system gives every file then.
-void TemporaryOutput::give_final_mode() {
-    const int error = tandrel::give_ordinary_mode(fd_);
-    if (error != 0 && error != EPERM && error != ENOTSUP && error != EOPNOTSUPP &&
-        error != ENOSYS) {
-        close_quietly();
-        throw_os_error("Could not save " + destination_, error);
-    }
-    mode_given_ = true;
-}
-
 void TemporaryOutput::close_quietly() {
     // Never close the descriptor under a flush still running on it.
     background_flush_.finish();
@@ -66,7 +52,6 @@ void TemporaryOutput::write(QPDFWriter& writer) {
         close_quietly();
         throw_os_error("Could not write " + destination_, pipeline.first_error());
     }
-    give_final_mode();
     // The rest goes to disk while the caller reads the file back: this is the file's sync,
     // which force_to_disk() then only waits for.
     background_flush_.request();
@@ -84,10 +69,8 @@ void TemporaryOutput::force_to_disk() {
     }
     // A second sync would find nothing left to store, yet on network and user-space file
     // systems it is one more round trip to the server; a sync here is needed only when no
-    // flush started after the last write (no thread for it) or the rights are given only now.
-    const bool synced = mode_given_ && background_flush_.flushed_after_last_request();
-    if (!mode_given_)
-        give_final_mode();
+    // flush started after the last write (no thread for it).
+    const bool synced = background_flush_.flushed_after_last_request();
     if (!synced && sync_file(fd_) != 0) {
         const int error = errno;
         close_quietly();

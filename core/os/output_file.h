@@ -11,15 +11,13 @@ class QPDFWriter;
 namespace tandrel {
 
 // A new file beside the destination that becomes the destination only at the commit.
-// Readable and writable by its owner only while it is written; once written it gets the
-// access rights any program gives a new file (read and write for all, less the umask), which
-// it keeps under its final name. Where the file system allows it the file has no
-// name until the commit, so that no way of ending the program, not even SIGKILL, leaves it
-// behind; elsewhere it is created exclusively with a unique hidden ".tmp" name and removed
-// by the destructor unless committed, or by a signal that ends the program. Outside Windows
-// everything after its creation goes through the folder's descriptor, so it is found
-// wherever the folder moves meanwhile. Its messages name the destination or its folder,
-// never the hidden name, which means nothing to the user.
+// Readable and writable by its owner only, which it stays under its final name. Where the file
+// system allows it the file has no name until the commit, so that no way of ending the program, not
+// even SIGKILL, leaves it behind; elsewhere it is created exclusively with a unique hidden ".tmp"
+// name and removed by the destructor unless committed, or by a signal that ends the program.
+// Outside Windows everything after its creation goes through the folder's descriptor, so it is
+// found wherever the folder moves meanwhile. Its messages name the destination or its folder, never
+// the hidden name, which means nothing to the user.
 class TemporaryOutput {
 public:
     explicit TemporaryOutput(const std::string& destination);
@@ -56,7 +54,6 @@ public:
 private:
     void close_quietly();
     int flush_file(); // 0 or the errno of the failed flush
-    void give_final_mode();
     static std::string unique_hidden_name();
 
     // Each platform's (posix/ and windows/output_file.cpp), with the constructor and the
@@ -68,7 +65,6 @@ private:
     std::string path_;
     int fd_ = -1;
     bool committed_ = false;
-    bool mode_given_ = false;
     bool on_disk_ = false; // force_to_disk() has done it
     int folder_fd_ = -1;   // the folder open as a descriptor; -1 on Windows, which goes by path
     std::string name_;     // in the folder; "" for a file without a name

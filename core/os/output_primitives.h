@@ -19,12 +19,6 @@ int flush_beside_writer(int fd);
 int close_file(int fd);
 void remove_file(const std::string& path);
 
-// Gives the open file the access rights every program gives a file it creates: read and
-// write for all, less the process's umask (0644 under the usual umask 0022). 0 or the errno of
-// the failure. On Windows the file has its folder's inherited rights from its creation, as
-// every new file does there, and nothing is changed.
-int give_ordinary_mode(int fd);
-
 // Creates the file exclusively, readable and writable by its owner only, and returns its
 // descriptor, or -1 when the name is taken. Other failures throw naming `folder`.
 int create_new_file(const std::string& path, const std::string& folder);

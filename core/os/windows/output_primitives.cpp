@@ -25,9 +25,6 @@ int flush_beside_writer(int fd) {
 int close_file(int fd) {
     return ::_close(fd);
 }
-int give_ordinary_mode(int) {
-    return 0;
-}
 void remove_file(const std::string& path) {
     ::_wunlink(wide_text(path).c_str());
 }

@@ -1,5 +1,5 @@
 // The commit of the merged file as the disk sees it: the file synced once, its new name
-// forced to disk with its folder, the access rights of the umask, and a signal at the
+// forced to disk with its folder, its owner-only access rights, and a signal at the
 // rename over a placeholder. The three ways a file gets its name are each taken: a file
 // without a name linked in (a local folder), a hidden file linked (the test file system,
 // which makes no unnamed files) and a placeholder renamed over (the same without links, as
@@ -212,23 +212,19 @@ TEST_F(SafeCommit, TheFileIsSyncedOnceAndItsFolderAfterItHasItsName) {
     }
 }
 
-// Files the merge saves get the access rights every other program gives a new file: read and
-// write for all, less the umask. While it is written, before it has them, the file is its
-// owner's only.
-TEST_F(SafeCommit, TheSavedFileHasTheRightsOfTheUmaskAndWasOwnerOnlyWhileWritten) {
+// The merged file is its owner's only, while it is written and once saved, whatever the
+// umask would give a new file.
+TEST_F(SafeCommit, TheSavedFileIsItsOwnersOnlyWhateverTheUmask) {
     Targets targets(temp);
-    const struct {
-        mode_t umask;
-        mode_t mode;
-    } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {027, 0640}, {0, 0666}};
+    const mode_t umasks[] = {022, 077, 002, 027, 0};
     for (const auto& target : targets.list()) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(target.way + ", umask " + octal(c.umask));
-            const auto out = target.folder + "/out-" + std::to_string(c.umask) + ".pdf";
+        for (const mode_t umask : umasks) {
+            SCOPED_TRACE(target.way + ", umask " + octal(umask));
+            const auto out = target.folder + "/out-" + std::to_string(umask) + ".pdf";
             // The umask is the whole process's: changed in a child.
             const auto outcome = run_in_child(
                 [&] {
-                    ::umask(c.umask);
+                    ::umask(umask);
                     std::string while_written = "no name";
                     const auto message = merge_error(sources(), out, [&](int percent) {
                         if (percent <= 90)
@@ -248,7 +244,7 @@ TEST_F(SafeCommit, TheSavedFileHasTheRightsOfTheUmaskAndWasOwnerOnlyWhileWritten
             ASSERT_EQ(outcome.text.substr(0, bar), "");
             struct stat info {};
             ASSERT_EQ(::stat(out.c_str(), &info), 0);
-            EXPECT_EQ(octal(info.st_mode & 0777), octal(c.mode));
+            EXPECT_EQ(octal(info.st_mode & 0777), "0600");
             // A hidden file is seen by its name while written (always on the test file
             // system); an unnamed one is not.
             const auto while_written = outcome.text.substr(bar + 1);

@@ -24,7 +24,7 @@ protected:
     TempFolder temp;
 };
 
-TEST_F(Merge, WritesAllPagesInOrderWithInfoAndTheUmasksMode) {
+TEST_F(Merge, WritesAllPagesInOrderWithInfoAndPrivateMode) {
     const auto a = pdf("a.pdf", {.label = "A", .pages = 2});
     const auto b = pdf("b.pdf", {.label = "B", .pages = 1});
     const auto c = pdf("c.pdf", {.label = "C", .pages = 3});
@@ -48,13 +48,10 @@ TEST_F(Merge, WritesAllPagesInOrderWithInfoAndTheUmasksMode) {
     EXPECT_EQ(fixtures::info_entry(result, "/Title"), "out.b");
 
 #ifndef _WIN32
-    // Windows has no mode bits: the file takes the folder's inherited access rights. Here it
-    // has what any program's new file has (safe_commit_test.cpp tries several umasks).
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    // Windows has no mode bits: the file takes the folder's inherited access rights.
     struct stat info {};
     ASSERT_EQ(::stat(result.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 #endif
     EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "c.pdf", "out.b.pdf"})) << "no .tmp left";
 }
