@@ -36,6 +36,8 @@ install(FILES ${TANDREL_DATA_DIR}/${TANDREL_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TANDREL_DATA_DIR}/${TANDREL_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Debian's place for the licence: the copyright file of the package's documentation folder.
+install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tandrel)
 
 # The icon theme's sizes, drawn by the same code as the window icon.
 add_executable(export-icons tools/export_icons.cpp)
@@ -61,6 +63,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vantro Solmek <requests@vantrosolmek.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, xdg-utils")
+# poppler-data gives the page pictures the fonts of Chinese, Japanese and Korean PDFs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, xdg-utils, poppler-data")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -5,7 +5,20 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
+
+QList<LibraryLicence> library_licences() {
+    return {
+        {QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())),
+         QStringLiteral("LGPL-3.0-only")},
+        {QStringLiteral("qpdf"), QStringLiteral("Apache-2.0")},
+        {QStringLiteral("poppler"), QStringLiteral("GPL-2.0-or-later")},
+        {QStringLiteral("libjpeg-turbo"), QStringLiteral("IJG AND BSD-3-Clause AND Zlib")},
+        {QStringLiteral("zlib"), QStringLiteral("Zlib")},
+        {QStringLiteral("FreeType"), QStringLiteral("FTL OR GPL-2.0-or-later")},
+    };
+}
 
 QDialog* build_about_dialog(QWidget* parent) {
     auto* dialog = new QDialog(parent);
@@ -44,6 +57,25 @@ QDialog* build_about_dialog(QWidget* parent) {
     request->setWordWrap(true);
     request->setOpenExternalLinks(true);
     layout->addWidget(request);
+
+    // Plain text: the dialog's two links are the maker's; the licence texts travel with the
+    // program (the Debian package's copyright file, the Windows package's LICENSE.txt).
+    auto* licence = new QLabel(
+        QObject::tr("Tandrel is free software under the GNU General Public License, version 3 "
+                    "or any later version (%1), and comes with no warranty.")
+            .arg(TANDREL_LICENCE));
+    licence->setTextFormat(Qt::PlainText);
+    licence->setWordWrap(true);
+    layout->addWidget(licence);
+    QStringList libraries;
+    for (const LibraryLicence& library : library_licences())
+        libraries.append(QStringLiteral("%1 (%2)").arg(library.name, library.licence));
+    auto* built_with =
+        new QLabel(QObject::tr("Built with %1.").arg(libraries.join(QStringLiteral(", "))));
+    built_with->setObjectName(QStringLiteral("libraryLicences"));
+    built_with->setTextFormat(Qt::PlainText);
+    built_with->setWordWrap(true);
+    layout->addWidget(built_with);
 
     auto* done = new QPushButton(QStringLiteral("Done"));
     QObject::connect(done, &QPushButton::clicked, dialog, &QDialog::accept);

@@ -25,6 +25,7 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
 test "$(readlink -f "$(command -v tandrel)")" = /usr/lib/tandrel/tandrel
 test -f /usr/lib/tandrel/assets/vantro-solmek.png
 test -f /usr/share/icons/hicolor/256x256/apps/com.vantrosolmek.tandrel.png
+grep -q '^License: GPL-3+$' /usr/share/doc/tandrel/copyright
 
 cp "$here/assets/vantro-solmek.png" "$work/not-a-pdf.png"
 printf '%%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >> endobj\ntrailer << /Root 1 0 R >>\n%%%%EOF\n' >"$work/a.pdf"

@@ -14,6 +14,7 @@
 # work tree (brought up to date), else one built in BUILD-DIR/linux.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$here/scripts/windows-patches.sh"
 build="$(realpath -m "${1:-$here/build-windows}")"
 cache_root="${TANDREL_WINDOWS_CACHE:-/var/cache/tandrel-windows}"
 toolchain="$here/cmake/mingw-w64-x86_64.cmake"
@@ -98,9 +99,8 @@ build_libraries() {
     step "building libqpdf"
     local qpdf_source
     qpdf_source="$(echo "$work"/qpdf-*/)"
-    # Windows' own library is named in capitals in the configure checks; the cross linker
-    # looks on a file system where letter case counts, so every check would fail.
-    grep -rl --include=CMakeLists.txt Advapi32 "$qpdf_source" | xargs -r sed -i 's/Advapi32/advapi32/g'
+    mkdir -p "$prefix/sources"
+    patch_qpdf "$qpdf_source" "$prefix/sources/qpdf.patch"
     cmake -S "$qpdf_source" -B "$work/qpdf" "${cross[@]}" -DBUILD_SHARED_LIBS=OFF \
         -DBUILD_STATIC_LIBS=ON -DREQUIRE_CRYPTO_NATIVE=ON -DUSE_IMPLICIT_CRYPTO=OFF \
         -DBUILD_DOC=OFF -DCMAKE_PREFIX_PATH="$prefix" >/dev/null

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Windows programs and packs them, on Debian 12, in one command:
 #   scripts/windows-package.sh [BUILD-DIR]      (default: build-windows in the work tree)
-# Into BUILD-DIR/package: Tandrel-VERSION-windows-x64.zip (the portable programs) and
-# Tandrel-VERSION-windows-x64-setup.exe (the per-user installer, made with Debian's nsis).
+# Into BUILD-DIR/package: Tandrel-VERSION-windows-x64.zip (the portable programs, their licence
+# texts and their source) and Tandrel-VERSION-windows-x64-setup.exe (the per-user installer,
+# made with Debian's nsis, with the same files).
 #
 # Qt for Windows is built first when it is not yet in the cache (scripts/windows-qt.sh, about
 # half an hour on two cores); qpdf and libjpeg-turbo as in scripts/windows-build.sh. Later
 # runs only build Tandrel and pack it.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$here/scripts/windows-patches.sh"
 build="$(realpath -m "${1:-$here/build-windows}")"
 
 "$here/scripts/apt-install.sh" windows-package nsis zip
@@ -43,6 +45,68 @@ cp -r "$libraries/licenses/." "$stage/licenses/"
 mkdir -p "$stage/licenses/mingw-w64"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64/debian-copyright.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/mingw-w64/gcc-debian-copyright.txt"
+
+# Tandrel's own licence, and the source of everything linked into the programs, as the GPL
+# asks of whoever passes the programs on: Tandrel's source as built, the names and versions of
+# the Debian source packages the libraries came from, and the changes made to them.
+sed 's/$/\r/' "$here/LICENSE" >"$stage/LICENSE.txt"
+mkdir -p "$stage/source/patches"
+# The work tree as built: a commit of its uncommitted changes to tracked files, when there are
+# any (git stash create makes one without touching the tree or the stash list).
+tree="$(git -C "$here" stash create)"
+if [ -n "$(git -C "$here" ls-files --others --exclude-standard)" ]; then
+    echo "windows-package: files git does not track are left out of the source archive:" >&2
+    git -C "$here" ls-files --others --exclude-standard | sed 's/^/  /' >&2
+fi
+git -C "$here" archive --format=zip --prefix="tandrel-$version/" \
+    -o "$stage/source/tandrel-$version-source.zip" "${tree:-HEAD}"
+
+# A library's patch as its build recorded it beside the library, or, for a folder built
+# before patches were recorded, made again from its Debian source package.
+library_patch() { # NAME=VERSION PATCH-FUNCTION RECORDED-PATCH OUT
+    if [ -f "$3" ]; then
+        cp "$3" "$4"
+        return
+    fi
+    local work
+    work="$(mktemp -d)"
+    (cd "$work" && "$here/scripts/apt-source.sh" "$1")
+    "$2" "$(echo "$work/${1%%=*}"-*/)" "$4"
+    rm -rf "$work"
+}
+source_version() {
+    apt-cache show --no-all-versions "$1" | awk '
+        /^Source:/ && $3 != "" { gsub(/[()]/, "", $3); source = $3 }
+        /^Version:/ { version = $2 }
+        END { print (source != "" ? source : version) }'
+}
+qt_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
+qpdf_version="$(source_version libqpdf-dev)"
+jpeg_version="$(source_version libjpeg62-turbo-dev)"
+library_patch "qt6-base=$qt_version" patch_qt6_base "$qt_prefix/sources/qt6-base.patch" \
+    "$stage/source/patches/qt6-base.patch"
+library_patch "qpdf=$qpdf_version" patch_qpdf "$libraries/sources/qpdf.patch" \
+    "$stage/source/patches/qpdf.patch"
+packaged() { # BINARY-PACKAGE: its source package's name and version
+    dpkg-query -W -f='${source:Package} ${source:Version}' "$1"
+}
+{
+    echo "Tandrel $version for Windows is built from these sources."
+    echo
+    echo "tandrel-$version-source.zip: Tandrel's own source (GPL-3.0-or-later, see LICENSE.txt)."
+    echo
+    echo "The libraries linked into the programs, from Debian 12's source packages (apt-get"
+    echo "source NAME=VERSION on Debian 12, or https://snapshot.debian.org/package/NAME/VERSION/),"
+    echo "changed only by the patches in the patches folder:"
+    echo
+    echo "  qt6-base $qt_version (patches/qt6-base.patch)"
+    echo "  qpdf $qpdf_version (patches/qpdf.patch)"
+    echo "  libjpeg-turbo $jpeg_version"
+    echo "  $(apt-cache show --no-all-versions libz-mingw-w64-dev |
+        awk '/^Source:/ { name = $2 } /^Version:/ { version = $2 } END { print name, version }')"
+    echo "  $(packaged g++-mingw-w64-x86-64-posix) (the compiler's runtime: libstdc++, libgcc)"
+    echo "  $(packaged mingw-w64-x86-64-dev) (winpthreads, the Windows headers and import libraries)"
+} | sed 's/$/\r/' >"$stage/source/SOURCES.txt"
 
 # Stored times (the release date) and order fixed, so the same programs give the same zip.
 released="$(sed -n 's/^set(TANDREL_RELEASE_DATE \(.*\))$/\1/p' "$here/CMakeLists.txt")"

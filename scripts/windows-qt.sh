@@ -12,6 +12,7 @@
 # been built (nothing is installed or built then).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$here/scripts/windows-patches.sh"
 cache_root="${TANDREL_WINDOWS_CACHE:-/var/cache/tandrel-windows}"
 toolchain="$here/cmake/mingw-w64-x86_64.cmake"
 jobs="${TANDREL_WINDOWS_JOBS:-$(nproc)}"
@@ -54,14 +55,8 @@ build_qt() {
     (cd "$work" && "$here/scripts/apt-source.sh" "qt6-base=$qt_version")
     local source
     source="$(echo "$work"/qt6-base-*/)"
-    # Qt 6.4's Windows platform plugin asks the OpenGL loader whether GL is software-rendered
-    # whenever dynamicgl is on, which it stays with opengl off: the plugin does not compile.
-    sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
-        "$source/src/plugins/platforms/windows/qwindowswindow.cpp"
-    # It also offers the DirectWrite font database whenever directwrite3 is on, but Qt Gui
-    # only builds that database with direct2d, which is off: the program would not link.
-    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
-        "$source/src/plugins/platforms/windows/qwindowsintegration.cpp"
+    mkdir -p "$prefix/sources"
+    patch_qt6_base "$source" "$prefix/sources/qt6-base.patch"
 
     # Static, Widgets and what it needs only. tabletevent is off because Debian's source
     # leaves out the Wintab headers; zlib is Qt's own copy so that nothing outside is linked.

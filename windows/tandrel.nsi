@@ -1,7 +1,8 @@
 ; The Windows installer of Tandrel, made by scripts/windows-package.sh:
 ;   makensis -DVERSION=1.2.3 -DSTAGE=folder -DICON=windows/tandrel.ico -DESTIMATED_KB=n \
 ;            -DUNINSTALL_LIST=files.nsh -DOUTFILE=setup.exe windows/tandrel.nsi
-; STAGE holds what the portable zip holds (the programs, assets\, licenses\, README.txt);
+; STAGE holds what the portable zip holds (the programs, assets\, licenses\, source\, README.txt,
+; LICENSE.txt);
 ; UNINSTALL_LIST removes each file of STAGE and then its folders, deepest first.
 ;
 ; Installs for the current user only, without administrator rights, into
@@ -72,10 +73,13 @@ Section "Tandrel"
     File "${STAGE}\tandrel.exe"
     File "${STAGE}\tandrel-merge.exe"
     File "${STAGE}\README.txt"
+    File "${STAGE}\LICENSE.txt"
     SetOutPath "$INSTDIR\assets"
     File /r "${STAGE}\assets\*"
     SetOutPath "$INSTDIR\licenses"
     File /r "${STAGE}\licenses\*"
+    SetOutPath "$INSTDIR\source"
+    File /r "${STAGE}\source\*"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ROW_WIDTH = 400;
@@ -272,6 +274,24 @@ void PresentationTest::aboutDialogIsNewOnEveryPress() {
     QVERIFY(texts.contains("Tandrel"));
     QVERIFY(texts.contains("Version " TANDREL_VERSION));
     QVERIFY(texts.contains("A simple problem solved by Vantro Solmek."));
+    // The licence, and every library named with its own.
+    QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+        return text.contains("GNU General Public License, version 3 or any later version") &&
+               text.contains("GPL-3.0-or-later");
+    }));
+    auto* built_with = first->findChild<QLabel*>("libraryLicences");
+    QVERIFY(built_with);
+    QCOMPARE(built_with->textFormat(), Qt::PlainText);
+    const QList<LibraryLicence> libraries = library_licences();
+    for (const char* library : {"Qt", "qpdf", "poppler", "libjpeg-turbo", "zlib", "FreeType"}) {
+        const auto named =
+            std::find_if(libraries.begin(), libraries.end(), [&](const LibraryLicence& entry) {
+                return entry.name.startsWith(QLatin1String(library));
+            });
+        QVERIFY2(named != libraries.end(), library);
+        QVERIFY2(!named->licence.isEmpty(), library);
+        QVERIFY2(built_with->text().contains(named->name + " (" + named->licence + ")"), library);
+    }
     const auto links = first->findChildren<QLabel*>();
     int external = 0;
     for (QLabel* label : links) {
