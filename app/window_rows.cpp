@@ -112,7 +112,7 @@ void Window::files_loaded(const CheckResult& result) {
         for (const FileRecord& record : result.accepted)
             files->addItem(make_row(record));
         bulk_loading_ = false;
-        remember(before);
+        remember(tr("Add %n file(s)", nullptr, static_cast<int>(result.accepted.size())), before);
     }
     refresh();
     if (files->count() > first_new_row) {
@@ -173,10 +173,8 @@ void Window::refresh() {
     if (pages_action_)
         pages_action_->setEnabled(!busy && files->currentItem() &&
                                   files->currentItem()->isSelected());
-    if (undo_action_) {
-        undo_action_->setEnabled(!busy && !undo_states_.isEmpty());
-        redo_action_->setEnabled(!busy && !redo_states_.isEmpty());
-    }
+    if (undo_action_)
+        refresh_undo_actions(busy);
     if (!busy && focused && !focused->isEnabled() &&
         (focused == up || focused == down || focused == remove || focused == clear))
         files->setFocus(Qt::OtherFocusReason);
@@ -204,7 +202,7 @@ bool Window::can_move(int delta) const {
 void Window::move(int delta) {
     if (delta == 0 || !can_move(delta))
         return;
-    record_change([&] {
+    record_change(tr("Move %n file(s)", nullptr, static_cast<int>(selected_rows().size())), [&] {
         QList<bool> marked(files->count(), false);
         for (const int row : selected_rows())
             marked[row] = true;
@@ -230,7 +228,7 @@ void Window::remove_current() {
     const QList<int> rows = selected_rows();
     if (rows.isEmpty())
         return;
-    record_change([&] {
+    record_change(tr("Remove %n file(s)", nullptr, static_cast<int>(rows.size())), [&] {
         bulk_loading_ = true;
         for (auto row = rows.crbegin(); row != rows.crend(); ++row)
             delete files->takeItem(*row);
@@ -247,7 +245,7 @@ void Window::remove_current() {
 
 void Window::clear_rows() {
     // Undoable, so it asks nothing.
-    record_change([&] { files->clear(); });
+    record_change(tr("Clear all"), [&] { files->clear(); });
 }
 
 void Window::browse_folder() {
