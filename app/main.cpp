@@ -1,4 +1,5 @@
 #include "app/fonts.h"
+#include "app/plural_forms.h"
 #include "app/style.h"
 #include "app/window.h"
 #include "core/os/allocator.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     tandrel::remove_temporary_files_when_interrupted();
     QApplication application(argc, argv);
     install_font_substitutes();
+    install_plural_forms();
     QApplication::setStyle(QStringLiteral("Fusion"));
     application.setStyleSheet(STYLE);
 

@@ -339,6 +339,7 @@ QWidget* Window::build_output_card() {
     double_sided->setChecked(settings->value(QStringLiteral("double_sided"), false).toBool());
     double_sided->setAccessibleName(QStringLiteral("Double-sided printing"));
     connect(double_sided, &QCheckBox::toggled, this, &Window::save_preferences);
+    connect(double_sided, &QCheckBox::toggled, this, &Window::refresh);
     layout->addWidget(double_sided);
 
     for (QLineEdit* field : {folder, custom, filename})

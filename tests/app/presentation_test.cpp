@@ -5,7 +5,9 @@
 #include "app/brand_banner.h"
 #include "app/file_delegate.h"
 #include "app/file_list.h"
+#include "app/file_row.h"
 #include "app/fonts.h"
+#include "app/plural_forms.h"
 #include "app/records.h"
 #include "app/style.h"
 #include "app/window.h"
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void styleSheetHoldsTheRulesInOrder();
     void oneClearFocusMarkAndNoHiddenTabStops();
     void everyControlHasANameForScreenReaders();
+    void pageChoicesReadInTheirPluralForm();
 };
 
 void PresentationTest::rowsAreCardsWithTheirColours() {
@@ -435,7 +438,25 @@ void PresentationTest::everyControlHasANameForScreenReaders() {
     for (int i = 0; i < list->childCount(); ++i)
         rows.append(list->child(i)->text(QAccessible::Name));
     QVERIFY2(rows.contains("1 of 2: a.pdf, 2 pages"), qPrintable(rows.join('|')));
-    QVERIFY2(rows.contains("2 of 2: b.pdf, 1 pages"), qPrintable(rows.join('|')));
+    QVERIFY2(rows.contains("2 of 2: b.pdf, 1 page"), qPrintable(rows.join('|')));
+}
+
+void PresentationTest::pageChoicesReadInTheirPluralForm() {
+    install_plural_forms();
+    const struct {
+        const char* choice;
+        int all;
+        const char* reads;
+    } cases[] = {
+        {"12", 12, "page 12 of 12"},
+        {"z", 1, "page 1 of 1"},
+        {"1-3", 12, "pages 1\u20133 of 12"},
+        {"1, 12", 12, "pages 1, 12 of 12"},
+        // A choice that no longer parses is shown as typed.
+        {"9", 3, "pages 9 of 3"},
+    };
+    for (const auto& c : cases)
+        QCOMPARE(page_choice_text(c.choice, c.all), QString::fromUtf8(c.reads));
 }
 
 QTEST_MAIN(PresentationTest)

@@ -523,7 +523,9 @@ void WindowArrangeTest::aFolderBringsItsPdfsInNameOrder() {
     ModalDriver driver;
     const QString folder = qpath(temp_->file("scans"));
     QVERIFY(QDir().mkpath(folder + "/sub"));
-    for (const char* name : {"p10.pdf", "p9.PDF", "p1.pdf", "..pdf", "notes.txt", "sub/deep.pdf"})
+    // Hidden files are left out: a dot file, and the "._" companions macOS leaves on sticks.
+    for (const char* name : {"p10.pdf", "p9.PDF", "p1.pdf", "..pdf", "notes.txt", "sub/deep.pdf",
+                             ".hidden.pdf", "._p1.pdf"})
         make_pdf(*temp_, QString("scans/") + name);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(folder)});

@@ -526,7 +526,7 @@ void WindowMergeTest::mergesTheChosenPagesDoubleSided() {
     QCOMPARE(ui(*window).files->item(0)->data(Qt::AccessibleTextRole).toString(),
              QString("1 of 3: a.pdf, 3 pages"));
     QCOMPARE(ui(*window).count_label->text(),
-             QString("Your PDFs  \u00B7  3 files  \u00B7  6 pages"));
+             QString("Your PDFs  \u00B7  3 files  \u00B7  8 pages, 2 of them blank"));
 
     window.reset();
     Window again(settings.get());
