@@ -203,6 +203,11 @@ void PresentationTest::anEmptyListInvitesDrops() {
     };
     const QImage empty = list.viewport()->grab().toImage();
     QCOMPARE(bands(empty), QList<bool>({true, true, true, false, false}));
+    // Disabled while the window works, it takes no drops, so it invites none.
+    list.setEnabled(false);
+    QCOMPARE(bands(list.viewport()->grab().toImage()),
+             QList<bool>({false, false, false, false, false}));
+    list.setEnabled(true);
 
     add_row(list, "a.pdf");
     const QImage filled = list.viewport()->grab().toImage();
@@ -339,6 +344,11 @@ void PresentationTest::styleSheetHoldsTheRulesInOrder() {
     QCOMPARE(fill(window.findChild<QFrame*>("card")), QString("#ffffff"));
     QCOMPARE(fill(ui(window).files), QString("#fcfaf8"));
     QCOMPARE(fill(ui(window).add), QString("#f7f9fc"));
+    // A text field looks disabled while it is, like a button.
+    QCOMPARE(fill(ui(window).custom), QString("#fafbfe"));
+    ui(window).custom->setEnabled(false);
+    QCOMPARE(fill(ui(window).custom), QString("#f1f3f7"));
+    ui(window).custom->setEnabled(true);
     QVERIFY(!ui(window).up->isEnabled());
     QCOMPARE(fill(ui(window).up), QString("#f1f3f7"));
     QVERIFY(!ui(window).merge->isEnabled());
