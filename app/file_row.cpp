@@ -2,6 +2,7 @@
 
 #include "core/pdf/page_choice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidgetItem>
 #include <QModelIndex>
@@ -47,11 +48,12 @@ QString page_choice_text(const QString& choice, int all_pages) {
     try {
         const auto chosen =
             tandrel::parse_page_choice(choice.toStdString(), static_cast<std::size_t>(all_pages));
-        return QStringLiteral("pages %1 of %2")
+        return QCoreApplication::translate("FileRow", "page(s) %1 of %2", nullptr,
+                                           static_cast<int>(chosen.size()))
             .arg(QString::fromStdString(tandrel::describe_page_choice(chosen)))
             .arg(all_pages);
     } catch (const std::exception&) {
-        return QStringLiteral("pages %1 of %2").arg(choice).arg(all_pages);
+        return QCoreApplication::translate("FileRow", "pages %1 of %2").arg(choice).arg(all_pages);
     }
 }
 

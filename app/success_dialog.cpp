@@ -1,5 +1,6 @@
 #include "app/success_dialog.h"
 
+#include "app/desktop_handler.h"
 #include "app/message_box.h"
 
 #include <QDesktopServices>
@@ -66,7 +67,7 @@ SuccessDialog::SuccessDialog(const QString& destination, int count, QWidget* par
 }
 
 void SuccessDialog::open_path(const QString& path) {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    if (desktop_has_handler(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         accept();
         return;
     }

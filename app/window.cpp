@@ -4,6 +4,7 @@
 #include "app/brand.h"
 #include "app/brand_banner.h"
 #include "app/file_list.h"
+#include "app/plural_forms.h"
 #include "app/return_key.h"
 #include "app/save_folder.h"
 #include "app/screen_fit.h"
@@ -51,6 +52,7 @@ QString Window::start_text() {
 }
 
 Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
+    install_plural_forms();
     if (!settings) {
         own_settings_ =
             std::make_unique<QSettings>(QStringLiteral("Tandrel"), QStringLiteral("Tandrel"));
@@ -267,8 +269,11 @@ QWidget* Window::build_file_card() {
     // A row dragged within the list: undoable like a move by the buttons.
     connect(files, &FileList::rowsAboutToBeDropped, this, [this] { before_drop_ = list_state(); });
     connect(files, &FileList::rowsDropped, this, [this] {
-        if (before_drop_)
-            remember(*std::exchange(before_drop_, std::nullopt));
+        if (before_drop_) {
+            ListState before = *std::exchange(before_drop_, std::nullopt);
+            const auto dragged = static_cast<int>(std::max<qsizetype>(1, before.selected.size()));
+            remember(tr("Move %n file(s)", nullptr, dragged), std::move(before));
+        }
     });
     files->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(files, &QWidget::customContextMenuRequested, this, &Window::show_list_menu);
@@ -334,6 +339,7 @@ QWidget* Window::build_output_card() {
     double_sided->setChecked(settings->value(QStringLiteral("double_sided"), false).toBool());
     double_sided->setAccessibleName(QStringLiteral("Double-sided printing"));
     connect(double_sided, &QCheckBox::toggled, this, &Window::save_preferences);
+    connect(double_sided, &QCheckBox::toggled, this, &Window::refresh);
     layout->addWidget(double_sided);
 
     for (QLineEdit* field : {folder, custom, filename})

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QUndoStack>
 
 void Window::build_actions() {
     const auto action = [this](const QString& text, auto handler) {
@@ -13,6 +14,11 @@ void Window::build_actions() {
         connect(made, &QAction::triggered, this, handler);
         return made;
     };
+    undo_stack_ = new QUndoStack(this);
+    undo_stack_->setUndoLimit(100);
+    // A command restores the list before the stack moves its index; the actions follow after.
+    connect(undo_stack_, &QUndoStack::indexChanged, this,
+            [this] { refresh_undo_actions(worker != nullptr); });
     undo_action_ = action(QStringLiteral("Undo"), &Window::undo);
     undo_action_->setShortcuts({QKeySequence::Undo});
     redo_action_ = action(QStringLiteral("Redo"), &Window::redo);

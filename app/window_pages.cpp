@@ -43,7 +43,8 @@ void Window::choose_pages() {
                 std::is_sorted(chosen.begin(), chosen.end()) && chosen.size() == std::size_t(all);
             const QString kept = everything ? QString() : text.simplified();
             const int row = files->row(item);
-            record_change([&] { set_row_page_choice(files->item(row), kept); });
+            record_change(tr("Choose pages of %1").arg(item->text()),
+                          [&] { set_row_page_choice(files->item(row), kept); });
             refresh();
             return;
         } catch (const tandrel::RefusedInput& refusal) {
