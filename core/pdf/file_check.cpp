@@ -3,6 +3,7 @@
 #include "core/names/ascii_case.h"
 #include "core/names/path_rules.h"
 #include "core/os/file_stat.h"
+#include "core/os/source_file.h"
 #include "core/pdf/pdf_open.h"
 #include "core/refused.h"
 
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -49,12 +51,14 @@ bool has_pdf_name_and_kind(const std::string& path) {
     return has_pdf_extension(path) && is_regular_file(path, info);
 }
 
-FileRecord check_file(const std::string& path) {
+namespace {
+
+FileRecord check_with_password(const std::string& path, const std::string& password) {
     FileStat info{};
     if (!has_pdf_extension(path) || !is_regular_file(path, info))
         throw RefusedInput(NOT_A_PDF_MESSAGE);
 
-    const auto pdf = read_pdf(path);
+    const auto pdf = read_pdf(std::make_shared<SourceFile>(path), password);
     FileRecord record;
     record.pages = static_cast<int>(QPDFPageDocumentHelper(*pdf).getAllPages().size());
     if (stat_path(path, info) != 0)
@@ -62,6 +66,24 @@ FileRecord check_file(const std::string& path) {
     record.size_text = size_text(static_cast<std::uintmax_t>(info.st_size));
     record.path = resolve_path(path);
     return record;
+}
+
+} // namespace
+
+FileRecord check_file(const std::string& path) {
+    return check_with_password(path, "");
+}
+
+std::vector<std::string> check_sources(const std::vector<MergeSource>& sources) {
+    std::vector<std::string> errors;
+    for (const auto& source : sources) {
+        try {
+            check_with_password(source.path, source.password);
+        } catch (const std::exception& error) {
+            errors.push_back(path_name(source.path) + ": " + error.what());
+        }
+    }
+    return errors;
 }
 
 CheckResult check_files(const std::vector<std::string>& paths) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pdf/merge_source.h"
 #include "core/refused.h"
 
 namespace tandrel {
@@ -30,5 +31,9 @@ FileRecord check_file(const std::string& path);
 
 // Checks every path in order; a refused path becomes an error line and the run goes on.
 CheckResult check_files(const std::vector<std::string>& paths);
+
+// For the command line, where an input comes with its password: the same check as
+// check_files, the password tried on encrypted PDFs. Returns the error lines.
+std::vector<std::string> check_sources(const std::vector<MergeSource>& sources);
 
 } // namespace tandrel
