@@ -9,7 +9,10 @@ namespace tandrel_cli {
 const char* const USAGE =
     "Usage: tandrel-merge [OPTION]... OUTPUT.pdf INPUT [INPUT OPTION]... INPUT...\n"
     "\n"
-    "Combines the inputs, in the order given, into a new file OUTPUT.pdf.\n"
+    "Combines the inputs, in the order given, into a new file OUTPUT.pdf. An input is a\n"
+    "PDF, or a JPEG or PNG image (known by its contents, whatever its name), which\n"
+    "becomes one page the size of the image at its resolution (72 dpi if it gives none),\n"
+    "turned as its EXIF orientation says; a JPEG is embedded as it is.\n"
     "\n"
     "Options of one input, after it:\n"
     "  --pages PAGES   take only these of its pages, in this order: numbers and ranges\n"

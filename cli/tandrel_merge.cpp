@@ -98,7 +98,7 @@ int run(const std::vector<std::string>& args) {
         // On a large stack, as in the window: qpdf recurses once per nested object.
         tandrel::run_with_large_stack([&] {
             const bool may_merge = inputs.size() < 2 || std::all_of(paths.begin(), paths.end(),
-                                                                    tandrel::has_pdf_name_and_kind);
+                                                                    tandrel::is_regular_file_path);
             if (!may_merge) {
                 refused = report_refusals();
                 if (refused)

@@ -5,6 +5,7 @@
 #include "core/os/file_stat.h"
 #include "core/os/source_file.h"
 #include "core/pdf/pdf_open.h"
+#include "core/pdf/source_open.h"
 #include "core/refused.h"
 
 #include <qpdf/QPDF.hh>
@@ -51,14 +52,17 @@ bool has_pdf_name_and_kind(const std::string& path) {
     return has_pdf_extension(path) && is_regular_file(path, info);
 }
 
-namespace {
+bool is_regular_file_path(const std::string& path) {
+    FileStat info{};
+    return is_regular_file(path, info);
+}
 
-FileRecord check_with_password(const std::string& path, const std::string& password) {
+FileRecord check_file(const std::string& path) {
     FileStat info{};
     if (!has_pdf_extension(path) || !is_regular_file(path, info))
         throw RefusedInput(NOT_A_PDF_MESSAGE);
 
-    const auto pdf = read_pdf(std::make_shared<SourceFile>(path), password);
+    const auto pdf = read_pdf(path);
     FileRecord record;
     record.pages = static_cast<int>(QPDFPageDocumentHelper(*pdf).getAllPages().size());
     if (stat_path(path, info) != 0)
@@ -68,17 +72,14 @@ FileRecord check_with_password(const std::string& path, const std::string& passw
     return record;
 }
 
-} // namespace
-
-FileRecord check_file(const std::string& path) {
-    return check_with_password(path, "");
-}
-
 std::vector<std::string> check_sources(const std::vector<MergeSource>& sources) {
     std::vector<std::string> errors;
     for (const auto& source : sources) {
         try {
-            check_with_password(source.path, source.password);
+            // Any name: the command line takes images and PDFs by what they hold.
+            if (!is_regular_file_path(source.path))
+                throw RefusedInput(NOT_A_PDF_MESSAGE);
+            open_merge_source(std::make_shared<SourceFile>(source.path), source.password);
         } catch (const std::exception& error) {
             errors.push_back(path_name(source.path) + ": " + error.what());
         }

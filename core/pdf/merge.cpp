@@ -18,6 +18,7 @@
 #include "core/pdf/pdf_open.h"
 #include "core/pdf/pdf_version.h"
 #include "core/pdf/shared_objects.h"
+#include "core/pdf/source_open.h"
 #include "core/pdf/stream_copies.h"
 #include "core/pdf/write_warnings.h"
 #include "core/pdf/written_pages.h"
@@ -167,7 +168,7 @@ std::string merge_sources(const std::vector<MergeSource>& requested, const std::
         const Interleave closes_pair = k >= 2 ? requested[k - 2].interleave : Interleave::None;
         OpenedSource source{path, std::make_shared<SourceFile>(path)};
         try {
-            auto pdf = read_pdf(source.input, request.password);
+            auto pdf = open_merge_source(source.input, request.password);
             // Before anything below walks the file by recursion or climbs its form.
             refuse_deep_nesting(*pdf);
             source.encrypted = pdf->isEncrypted();

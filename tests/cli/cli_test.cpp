@@ -1,4 +1,5 @@
 #include "core/pdf/file_check.h"
+#include "image_files.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
@@ -280,6 +281,34 @@ TEST(CommandLineMerger, OpensEncryptedInputsWithTheirPasswords) {
         else
             EXPECT_FALSE(std::filesystem::exists(out));
     }
+}
+
+// Images are inputs too, known by what they hold rather than by their names; every refused
+// input is named, each in its own words.
+TEST(CommandLineMerger, TakesImagesByWhatTheyHold) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    const std::string png = fixtures::png_file(fixtures::quadrants(8, 4), {});
+    fixtures::write_bytes(temp.file("scan.png"), png);
+    fixtures::write_bytes(temp.file("scan.data"), png);
+    fixtures::write_bytes(temp.file("photo.jpg"),
+                          fixtures::jpeg_file(temp.path(), fixtures::quadrants(8, 8)));
+    const auto ok = run_merge({temp.file("out.pdf"), temp.file("scan.png"), temp.file("a.pdf"),
+                               temp.file("photo.jpg"), temp.file("scan.data")});
+    ASSERT_EQ(ok.status, 0) << ok.output;
+    EXPECT_EQ(fixtures::page_texts(temp.file("out.pdf")),
+              (std::vector<std::string>{"?", "A-1", "?", "?"}));
+
+    fixtures::write_bytes(temp.file("notes.txt"), "just some text\n");
+    fixtures::write_bytes(temp.file("cut.png"), png.substr(0, 40));
+    const auto refused = run_merge(
+        {temp.file("bad.pdf"), temp.file("notes.txt"), temp.file("a.pdf"), temp.file("cut.png")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.output,
+              "tandrel-merge: notes.txt: Please choose a PDF, JPEG or PNG file.\n"
+              "tandrel-merge: cut.png: This image is damaged or of a kind that cannot be "
+              "merged.\n");
+    EXPECT_FALSE(std::filesystem::exists(temp.file("bad.pdf")));
 }
 
 TEST(CommandLineMerger, ReportsRefusalsAndUsage) {
