@@ -1,6 +1,7 @@
 #include "catalog_pdfs.h"
 #include "child_run.h"
 #include "core/pdf/image_bytes.h"
+#include "core/pdf/image_page.h"
 #include "core/pdf/merge.h"
 #include "core/pdf/source_open.h"
 #include "core/refused.h"
@@ -14,6 +15,7 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <filesystem>
+#include <random>
 
 using namespace tandrel;
 using fixtures::Pixels;
@@ -458,4 +460,93 @@ TEST_F(ImageInputs, AnImageIsAOnePageSource) {
     EXPECT_EQ(page_image(out, 1).width, 20); // the blank page takes the image's size
     const Strings outline = fixtures::outline_lines(out);
     EXPECT_EQ(outline, (Strings{"0:scan->0", "0:image->2", "0:b->4"}));
+}
+
+namespace {
+
+// `png` with each chunk's CRC made right again, as far as its chunk lengths lead.
+std::string recrc(std::string png) {
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t length = (std::size_t{static_cast<unsigned char>(png[at])} << 24) |
+                                   (std::size_t{static_cast<unsigned char>(png[at + 1])} << 16) |
+                                   (std::size_t{static_cast<unsigned char>(png[at + 2])} << 8) |
+                                   static_cast<unsigned char>(png[at + 3]);
+        if (length > png.size() - at - 12)
+            break;
+        const std::string fixed =
+            fixtures::png_chunk(png.substr(at + 4, 4), png.substr(at + 8, length));
+        png.replace(at, fixed.size(), fixed);
+        at += 12 + length;
+    }
+    return png;
+}
+
+} // namespace
+
+// Damage anywhere: bytes changed (PNG chunks given right CRCs again, so the damage reaches the
+// header and the data) and files cut short. Each image either makes a page or is refused in
+// the one sentence; nothing else is thrown, nothing crashes, nothing grows past the memory
+// given. The damage is the same on every run.
+TEST_F(ImageInputs, DamagedImagesAreRefusedOrShownNeverMore) {
+    const Pixels colours = fixtures::pattern(13, 11);
+    const std::vector<std::pair<std::string, std::string>> originals{
+        {"png", fixtures::png_file(colours, {.color_type = 6})},
+        {"png", fixtures::png_file(colours, {.color_type = 2, .depth = 16})},
+        {"png", fixtures::png_file(fixtures::quadrants(9, 6),
+                                   {.color_type = 3, .depth = 2, .palette_alpha = true})},
+        {"laced", ""},
+        {"jpeg",
+         fixtures::with_exif_orientation(fixtures::jpeg_file(temp.path(), colours), 6, false)},
+    };
+    fixtures::write_bytes(temp.file("plain.png"), originals[0].second);
+    fixtures::run_command("convert '" + temp.file("plain.png") + "' -interlace PNG PNG32:'" +
+                          temp.file("laced.png") + "'");
+    const std::string laced = fixtures::read_bytes(temp.file("laced.png"));
+    const auto outcome = run_guarded(
+        [&] {
+            std::mt19937 random(20261218);
+            std::string problems;
+            int pages = 0, refused = 0;
+            for (const auto& [kind, given] : originals) {
+                const std::string& original = kind == "laced" ? laced : given;
+                const bool png = kind != "jpeg";
+                for (int round = 0; round < 400; ++round) {
+                    std::string bytes = original;
+                    if (round % 4 == 3) {
+                        bytes.resize(random() % bytes.size());
+                    } else {
+                        for (int n = 0; n <= round % 3; ++n) {
+                            // Headers and the first chunks most often: that is where the
+                            // numbers are.
+                            const std::size_t at =
+                                random() % 2 ? random() % std::min<std::size_t>(bytes.size(), 64)
+                                             : random() % bytes.size();
+                            bytes[at] = static_cast<char>(random());
+                        }
+                        if (png)
+                            bytes = recrc(bytes);
+                    }
+                    try {
+                        const auto kind_read = image_kind(bytes.substr(0, 16));
+                        if (kind_read == ImageKind::None)
+                            continue;
+                        image_document(bytes, kind_read);
+                        ++pages;
+                    } catch (const RefusedInput& error) {
+                        ++refused;
+                        if (std::string(error.what()) != BROKEN_IMAGE_MESSAGE)
+                            problems += std::string(error.what()) + "\n";
+                    } catch (const std::exception& error) {
+                        problems +=
+                            kind + " round " + std::to_string(round) + ": " + error.what() + "\n";
+                    }
+                }
+            }
+            return problems + "pages " + std::to_string(pages > 0) + " refused " +
+                   std::to_string(refused > 0);
+        },
+        300, std::size_t{1} << 30);
+    EXPECT_EQ(outcome.signal, 0);
+    EXPECT_FALSE(outcome.timed_out);
+    EXPECT_EQ(outcome.text, "pages 1 refused 1");
 }
