@@ -7,6 +7,7 @@
 #include <qpdf/Pl_Flate.hh>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 
 namespace tandrel {
@@ -106,8 +107,14 @@ std::uint64_t inflated_size(const Header& h) {
     const auto add_rows = [&](std::uint64_t w, std::uint64_t rows) {
         if (w == 0 || rows == 0)
             return;
-        // width < 2^31 and pixel_bits <= 64: no overflow in 64 bits.
-        total += rows * (1 + h.row_bytes(w));
+        // A row is under 2^35 bytes (width < 2^31, at most 64 bits a pixel), but rows of it
+        // can pass 2^64: such a size is more than any limit below, so it saturates rather than
+        // wrapping round to a small one that the data could then match.
+        const std::uint64_t row = 1 + h.row_bytes(w);
+        if (rows > (UINT64_MAX - total) / row)
+            total = UINT64_MAX;
+        else
+            total += rows * row;
     };
     if (!h.interlaced) {
         add_rows(h.width, h.height);

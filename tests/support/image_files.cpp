@@ -85,6 +85,10 @@ Pixels pattern(int width, int height) {
     return p;
 }
 
+std::string png_compressed(const std::string& data) {
+    return deflate(data);
+}
+
 std::string png_chunk(const std::string& type, const std::string& data) {
     return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc32(type + data));
 }

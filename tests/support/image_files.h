@@ -44,6 +44,9 @@ std::string png_file(const Pixels& pixels, const PngRecipe& recipe);
 // A PNG chunk with its length and CRC.
 std::string png_chunk(const std::string& type, const std::string& data);
 
+// `data` compressed as PNG's IDAT holds it (zlib).
+std::string png_compressed(const std::string& data);
+
 // A JPEG of `pixels` (alpha ignored) made by convert at quality 95; `convert_options` go
 // before the output (e.g. "-colorspace Gray", "-colorspace CMYK").
 std::string jpeg_file(const std::string& folder, const Pixels& pixels,

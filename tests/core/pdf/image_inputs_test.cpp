@@ -394,6 +394,19 @@ TEST_F(ImageInputs, BrokenImagesAreRefused) {
     // 16 x 80 header over the data of 16 x 8 (too little once inflated).
     const std::string huge = patched(patched(png, 8, 16, 100000), 8, 20, 100000);
     const std::string short_data = patched(png, 8, 20, 80);
+    // A 16-bit RGBA header whose size, counted in 64 bits, is 2^64 + 47,969 bytes, over 47,969
+    // bytes of data: a count that wrapped round would take the data for the whole image.
+    std::string ihdr(13, '\0');
+    for (int i = 0; i < 4; ++i) {
+        ihdr[static_cast<std::size_t>(i)] = static_cast<char>(1073937423u >> (24 - 8 * i));
+        ihdr[static_cast<std::size_t>(4 + i)] = static_cast<char>(2147092521u >> (24 - 8 * i));
+    }
+    ihdr[8] = 16;
+    ihdr[9] = 6;
+    const std::string wrapping =
+        png.substr(0, 8) + fixtures::png_chunk("IHDR", ihdr) +
+        fixtures::png_chunk("IDAT", fixtures::png_compressed(std::string(47969, '\0'))) +
+        fixtures::png_chunk("IEND", "");
     const struct {
         const char* name;
         std::string file;
@@ -405,6 +418,7 @@ TEST_F(ImageInputs, BrokenImagesAreRefused) {
         {"cut inside the second chunk's length and type", "c2.png", png.substr(0, 40)},
         {"a claimed 100000 x 100000", "d.png", huge},
         {"less data than the header says", "e.png", short_data},
+        {"a size past 2^64 bytes", "e2.png", wrapping},
         {"JPEG cut after its frame header", "f.jpg", jpeg.substr(0, sof + 20)},
         {"JPEG without the end of its image", "g.jpg", no_eoi},
         {"JPEG of width 0", "h.jpg", zero_width},
