@@ -1,5 +1,7 @@
 #include "core/pdf/shareable.h"
 
+#include "core/pdf/dictionary_keys.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -52,7 +54,7 @@ Kind classify(QPDFObjectHandle object) {
         return Kind::Fixed;
     }
     // Most objects that must stay apart tell so by their type, the cheapest test.
-    QPDFObjectHandle type = object.getKey("/Type");
+    QPDFObjectHandle type = key_if_present(object, "/Type");
     const bool typed = type.isName();
     if ((typed && !one_of(type.getName(), VALUE_TYPES)) || tied(object))
         return Kind::Fixed;
@@ -63,7 +65,7 @@ Kind classify(QPDFObjectHandle object) {
         is_resource_dictionary(object))
         return Kind::Value;
     // A soft mask without its optional /Type.
-    QPDFObjectHandle subtype = object.getKey("/S");
+    QPDFObjectHandle subtype = key_if_present(object, "/S");
     if (object.hasKey("/G") && subtype.isName() &&
         (subtype.getName() == "/Alpha" || subtype.getName() == "/Luminosity"))
         return Kind::Value;

@@ -2,6 +2,8 @@
 
 #include "core/reached.h"
 
+#include "core/pdf/dictionary_keys.h"
+
 #include "core/os/source_file.h"
 
 #include <qpdf/Pl_Discard.hh>
@@ -37,11 +39,11 @@ enum class Written {
 Written written_as(QPDFObjectHandle stream) {
     QPDFObjectHandle dict = stream.getDict();
     // Metadata is written uncompressed.
-    if (dict.isDictionaryOfType("/Metadata") || stream.isDataModified() ||
+    if (key_if_present(dict, "/Type").isNameAndEquals("/Metadata") || stream.isDataModified() ||
         !stream.getFilterOnWrite())
         return Written::Transformed;
-    QPDFObjectHandle filter = dict.getKey("/Filter");
-    if (!filter.isName() || dict.getKey("/DecodeParms").isArray())
+    QPDFObjectHandle filter = key_if_present(dict, "/Filter");
+    if (!filter.isName() || key_if_present(dict, "/DecodeParms").isArray())
         return Written::Transformed;
     const std::string name = filter.getName();
     if (name == "/FlateDecode" || name == "/Fl")
