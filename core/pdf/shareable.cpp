@@ -1,7 +1,5 @@
 #include "core/pdf/shareable.h"
 
-#include "core/pdf/dictionary_keys.h"
-
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -54,7 +52,7 @@ Kind classify(QPDFObjectHandle object) {
         return Kind::Fixed;
     }
     // Most objects that must stay apart tell so by their type, the cheapest test.
-    QPDFObjectHandle type = key_if_present(object, "/Type");
+    QPDFObjectHandle type = object.getKey("/Type");
     const bool typed = type.isName();
     if ((typed && !one_of(type.getName(), VALUE_TYPES)) || tied(object))
         return Kind::Fixed;
@@ -65,7 +63,7 @@ Kind classify(QPDFObjectHandle object) {
         is_resource_dictionary(object))
         return Kind::Value;
     // A soft mask without its optional /Type.
-    QPDFObjectHandle subtype = key_if_present(object, "/S");
+    QPDFObjectHandle subtype = object.getKey("/S");
     if (object.hasKey("/G") && subtype.isName() &&
         (subtype.getName() == "/Alpha" || subtype.getName() == "/Luminosity"))
         return Kind::Value;

@@ -1,6 +1,5 @@
 #include "core/pdf/shared_objects.h"
 
-#include "core/pdf/dictionary_keys.h"
 #include "core/pdf/shareable.h"
 
 #include <qpdf/QPDF.hh>
@@ -151,7 +150,7 @@ void Sharing::classify_all() {
                 continue;
             Node& entry = nodes_[static_cast<std::size_t>(category)];
             if (entry.kind == Kind::Fixed && entry.object.isDictionary() &&
-                !entry.object.isStream() && !key_if_present(entry.object, "/Type").isName() &&
+                !entry.object.isStream() && !entry.object.getKey("/Type").isName() &&
                 !tied(entry.object))
                 entry.kind = Kind::Value;
         }

@@ -2,8 +2,6 @@
 
 #include "core/reached.h"
 
-#include "core/pdf/dictionary_keys.h"
-
 #include "core/os/source_file.h"
 
 #include <qpdf/Pl_Discard.hh>
@@ -26,6 +24,13 @@ namespace {
 constexpr std::size_t DIRECT_COPY_MINIMUM = 64 * 1024;
 // Larger streams go through in pieces of this size, so the buffer stays bounded.
 constexpr std::size_t LARGEST_PIECE = 16 * 1024 * 1024;
+
+// `dict`'s value for `key`, or a null when it has none. For a missing key qpdf's getKey makes
+// a null described after the stream it was asked of (some 700 instructions); asking first
+// costs one lookup, and most streams lack most of the keys asked below.
+QPDFObjectHandle key_if_present(QPDFObjectHandle dict, const std::string& key) {
+    return dict.hasKey(key) ? dict.getKey(key) : QPDFObjectHandle::newNull();
+}
 
 enum class Written {
     AsItIs,           // qpdf writes the source's bytes
