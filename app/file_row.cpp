@@ -49,8 +49,9 @@ QString page_choice_text(const QString& choice, int all_pages) {
     try {
         const auto chosen =
             tandrel::parse_page_choice(choice.toStdString(), static_cast<std::size_t>(all_pages));
-        return QCoreApplication::translate("FileRow", "page(s) %1 of %2", nullptr,
-                                           static_cast<int>(chosen.size()))
+        // Counted beforehand: lupdate does not see a message whose count is a cast.
+        const int count = static_cast<int>(chosen.size());
+        return QCoreApplication::translate("FileRow", "page(s) %1 of %2", nullptr, count)
             .arg(QString::fromStdString(tandrel::describe_page_choice(chosen)))
             .arg(all_pages);
     } catch (const std::exception&) {

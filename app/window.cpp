@@ -4,11 +4,11 @@
 #include "app/brand.h"
 #include "app/brand_banner.h"
 #include "app/file_list.h"
-#include "app/plural_forms.h"
 #include "app/return_key.h"
 #include "app/save_folder.h"
 #include "app/screen_fit.h"
 #include "app/success_dialog.h"
+#include "app/translations.h"
 #include "app/worker.h"
 
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -39,10 +40,22 @@ QVBoxLayout* content_card_layout(QFrame* card, const QMargins& margins) {
     return layout;
 }
 
-QLabel* row_label(const QString& text) {
+// The labels of the output card's rows, one column as wide as the longest of them in the
+// language shown (German's are longer than English's), so the fields line up.
+QLabel* row_label(const QString& text, QList<QLabel*>& column) {
     auto* label = new QLabel(text);
-    label->setFixedWidth(110);
+    column.append(label);
     return label;
+}
+
+void fit_label_column(const QList<QLabel*>& column) {
+    int width = 110;
+    for (QLabel* label : column) {
+        label->ensurePolished(); // the style sheet's font decides the width
+        width = std::max(width, label->sizeHint().width());
+    }
+    for (QLabel* label : column)
+        label->setFixedWidth(width);
 }
 
 } // namespace
@@ -52,7 +65,7 @@ QString Window::start_text() {
 }
 
 Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
-    install_plural_forms();
+    install_english_plural_forms();
     if (!settings) {
         own_settings_ =
             std::make_unique<QSettings>(QStringLiteral("Tandrel"), QStringLiteral("Tandrel"));
@@ -289,9 +302,10 @@ QWidget* Window::build_output_card() {
     section->setObjectName(QStringLiteral("section"));
     layout->addWidget(section);
 
+    QList<QLabel*> labels;
     const QString default_folder = default_save_folder();
     auto* folder_row = new QHBoxLayout;
-    folder_row->addWidget(row_label(tr("Save folder")));
+    folder_row->addWidget(row_label(tr("Save folder"), labels));
     folder = new QLineEdit(settings->value(QStringLiteral("folder"), default_folder).toString());
     folder->setReadOnly(true);
     folder->setAccessibleName(tr("Default save folder"));
@@ -302,7 +316,7 @@ QWidget* Window::build_output_card() {
     layout->addLayout(folder_row);
 
     auto* custom_row = new QHBoxLayout;
-    custom_row->addWidget(row_label(tr("Default name text")));
+    custom_row->addWidget(row_label(tr("Default name text"), labels));
     custom = new QLineEdit(
         settings->value(QStringLiteral("custom"), QStringLiteral("Merged")).toString());
     custom->setMaxLength(100);
@@ -315,7 +329,7 @@ QWidget* Window::build_output_card() {
     layout->addLayout(custom_row);
 
     auto* filename_row = new QHBoxLayout;
-    filename_row->addWidget(row_label(tr("Filename")));
+    filename_row->addWidget(row_label(tr("Filename"), labels));
     filename = new QLineEdit;
     filename->setAccessibleName(tr("Output filename"));
     filename->setToolTip(tr("Edit the complete filename for this merge, or choose Use default."));
@@ -339,6 +353,7 @@ QWidget* Window::build_output_card() {
     connect(double_sided, &QCheckBox::toggled, this, &Window::save_preferences);
     connect(double_sided, &QCheckBox::toggled, this, &Window::refresh);
     layout->addWidget(double_sided);
+    fit_label_column(labels);
 
     for (QLineEdit* field : {folder, custom, filename})
         field->setFixedHeight(38);
