@@ -9,7 +9,7 @@ shift || true
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libgl-dev libqpdf-dev
+    qt6-base-dev libgl-dev libqpdf-dev libpoppler-qt6-dev
     libgtest-dev
     qpdf poppler-utils
     fusefat dosfstools libfuse3-dev fuse3 strace
