@@ -1,6 +1,6 @@
 #include "app/file_delegate.h"
 
-#include "app/records.h"
+#include "app/file_row.h"
 #include "app/thumbnails/thumbnail_store.h"
 #include "core/pdf/page_choice.h"
 
@@ -50,10 +50,10 @@ void FileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->drawText(card.adjusted(40, 0, 0, 0), Qt::AlignVCenter, row_number_text(index.row()));
     const int name_left = name_offset(painter->fontMetrics(), index.model()->rowCount());
 
-    const auto record = index.data(Qt::UserRole).value<FileRecord>();
+    const auto record = row_record(index);
     // A choice of pages shows at the card's right end, and the name gives way to it.
     int choice_width = 0;
-    const QString choice = index.data(PAGE_CHOICE_ROLE).toString();
+    const QString choice = row_page_choice(index);
     if (!choice.isEmpty()) {
         painter->setPen(QColor("#bb4509"));
         painter->setFont(painted_font(segoe, 9, QFont::DemiBold));
@@ -127,18 +127,6 @@ void paint_page_picture(QPainter& painter, const QRect& box, ThumbnailStore& thu
         }
     }
     painter.restore();
-}
-
-QString page_choice_text(const QString& choice, int all_pages) {
-    try {
-        const auto chosen =
-            tandrel::parse_page_choice(choice.toStdString(), static_cast<std::size_t>(all_pages));
-        return QStringLiteral("pages %1 of %2")
-            .arg(QString::fromStdString(tandrel::describe_page_choice(chosen)))
-            .arg(all_pages);
-    } catch (const std::exception&) {
-        return QStringLiteral("pages %1 of %2").arg(choice).arg(all_pages);
-    }
 }
 
 QSize FileDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

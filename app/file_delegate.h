@@ -50,6 +50,3 @@ QFont painted_font(const QString& family, qreal point_size, QFont::Weight weight
 
 // The three lines an empty list shows around the centre of `area`.
 void paint_drop_invitation(QPainter& painter, const QRect& area);
-
-// How a row's choice of pages reads on its card: "pages 1\u20133, 7 of 12".
-QString page_choice_text(const QString& choice, int all_pages);

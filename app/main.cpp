@@ -1,4 +1,5 @@
 #include "app/fonts.h"
+#include "app/running_marker.h"
 #include "app/style.h"
 #include "app/window.h"
 #include "core/os/allocator.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     tandrel::raise_open_file_limit();
     // A logout ends the program with SIGTERM or SIGHUP, possibly in the middle of a merge.
     tandrel::remove_temporary_files_when_interrupted();
+    hold_running_marker();
     QApplication application(argc, argv);
     install_font_substitutes();
     QApplication::setStyle(QStringLiteral("Fusion"));

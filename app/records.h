@@ -15,9 +15,6 @@ struct FileRecord {
     QString size_text;
 };
 
-// A row's choice of pages as the user typed it ("1-3, 7, 10-z"); empty for every page.
-inline constexpr int PAGE_CHOICE_ROLE = Qt::UserRole + 1;
-
 // The answer of a check run: accepted files and one error line per refused path, in order.
 struct CheckResult {
     QList<FileRecord> accepted;

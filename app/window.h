@@ -138,7 +138,6 @@ private:
     void remember(ListState before);
     QList<int> selected_rows() const;
     bool can_move(int delta) const;
-    QListWidgetItem* make_row(const FileRecord& record, const QString& pages) const;
     void show_list_menu(const QPoint& pos);
     void build_actions();
 
@@ -150,6 +149,9 @@ private:
     QAction* pages_action_ = nullptr;
     QList<QAction*> list_actions_;
     QMenu* arrange_menu_ = nullptr;
+
+    // The status line's first text, and again while fewer than two files are listed.
+    static QString start_text();
 
     QWidget* build_header_card();
     QWidget* build_file_card();
@@ -182,6 +184,3 @@ QStringList pdfs_in_folders(const QStringList& paths);
 
 // The first free path for `name` in `folder`: the name itself, else "stem (2).pdf", ...
 QString free_destination(const QString& folder, const QString& name);
-
-// Tooltip text shown literally, even where it looks like markup.
-QString plain_tooltip(const QString& text);

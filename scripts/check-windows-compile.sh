@@ -58,7 +58,8 @@ for folder in "${folders[@]}"; do
     folder="${folder%/}"
     case "$folder" in
     core) sources+=(core/*.cpp core/*/*.cpp core/*/windows/*.cpp) ;;
-    cli | app) sources+=("$folder"/*.cpp) ;;
+    cli) sources+=(cli/*.cpp) ;;
+    app) sources+=(app/*.cpp app/windows/*.cpp) ;;
     *)
         echo "windows compile: no sources of ours in $folder (core, cli or app)" >&2
         exit 2

@@ -183,6 +183,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     fi
 fi
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+# Wine shows every name that starts with a dot as hidden; Windows hides only what carries the
+# attribute. Told to show them, Wine reports the attribute as Windows would, so the tests see
+# whether the merge really hides the file it is writing.
+"$wine" reg add 'HKCU\Software\Wine' /v ShowDotFiles /t REG_SZ /d Y /f >/dev/null
 
 step "running the core tests under Wine"
 rm -f "$build/core_tests.xml"

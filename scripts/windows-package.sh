@@ -13,7 +13,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/windows-patches.sh"
 build="$(realpath -m "${1:-$here/build-windows}")"
 
-"$here/scripts/apt-install.sh" windows-package nsis zip
+"$here/scripts/apt-install.sh" windows-package nsis zip imagemagick
 
 qt_prefix="$("$here/scripts/windows-qt.sh" | tail -n 1)"
 TANDREL_WINDOWS_BUILD_ONLY=1 TANDREL_WINDOWS_TARGETS=tandrel-merge \
@@ -123,9 +123,15 @@ uninstall_list="$out/uninstall-files.nsh"
         sed 's|^\./||; s|/|\\|g; s|\$|$$|g; s|.*|    RMDir "$INSTDIR\\&"|'
 } >"$uninstall_list"
 
+# The picture beside the installer's welcome and finish pages (164 x 314 pixels, as NSIS's
+# pages place it): our artwork on white, instead of the installer tool's stock picture.
+side_art="$out/installer-side.bmp"
+convert "$here/assets/vantro-solmek.png" -trim +repage -resize 112x -background white \
+    -alpha remove -gravity center -extent 164x314 -type TrueColor BMP3:"$side_art"
+
 estimated_kb="$(du -sk "$stage" | cut -f1)"
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$here/windows/tandrel.ico" \
-    -DESTIMATED_KB="$estimated_kb" -DUNINSTALL_LIST="$uninstall_list" \
+    -DESTIMATED_KB="$estimated_kb" -DUNINSTALL_LIST="$uninstall_list" -DSIDE_ART="$side_art" \
     -DOUTFILE="$out/$name-setup.exe" "$here/windows/tandrel.nsi"
 
 echo "windows-package: in $out:"

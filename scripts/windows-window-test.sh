@@ -16,7 +16,10 @@
 #  4. types a name Windows reserves into the filename field: the merge must be refused and
 #     nothing written;
 #  5. starts the program through the Send-to shortcut with two PDFs and merges again;
-#  6. uninstalls silently and checks that no file and no registry key of the program is left,
+#  6. uninstalls silently while tandrel.exe runs: the files and the Apps entry must stay;
+#  7. installs again into another folder: the first copy must be gone, the Apps entry must name
+#     the new folder;
+#  8. uninstalls silently and checks that no file and no registry key of the program is left,
 #     and that a file of the user's in the install folder stays.
 # TANDREL_WINDOWS_SCREENSHOT=FILE.png copies the screenshot there (docs/windows-main-window.png).
 set -euo pipefail
@@ -307,7 +310,38 @@ else
 fi
 wine_wait
 
-note "6. uninstalling silently"
+note "6. uninstalling while Tandrel runs"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tandrel'
+(cd "$work" && "$wine" "$install_dir/tandrel.exe" >"$work/tandrel-3.log" 2>&1) &
+app=$!
+if window="$(wait_window '^Tandrel$')"; then
+    # Silent, the uninstaller cannot ask to close Tandrel: it must give up with everything in
+    # place, never report success over files it left.
+    "$wine" "$install_dir/uninstall.exe" /S
+    sleep 4
+    [ -f "$install_dir/tandrel.exe" ] || fail "the uninstaller removed the files of a running Tandrel"
+    reg_query "$uninstall_key" | grep -q DisplayName ||
+        fail "the uninstaller removed the Apps entry while Tandrel ran"
+    close_window "$window"
+    wait_gone "$app" || fail "the window did not close"
+else
+    fail "tandrel.exe did not start"
+fi
+wine_wait
+
+note "7. installing again, into another folder"
+"$wine" "$setup" /S '/D=C:\Elsewhere\Tandrel'
+wine_wait
+other_dir="$WINEPREFIX/drive_c/Elsewhere/Tandrel"
+[ -f "$other_dir/tandrel.exe" ] || fail "the second install did not go into C:\Elsewhere\Tandrel"
+[ ! -e "$install_dir/tandrel.exe" ] || fail "the first copy was left in place beside the second"
+[ ! -e "$install_dir" ] || fail "the first copy's folder was left: $(ls -A "$install_dir" | tr '\n' ' ')"
+location="$(reg_query "$uninstall_key" /v InstallLocation | sed -n 's/.*REG_SZ *//p')"
+[ "$location" = 'C:\Elsewhere\Tandrel' ] ||
+    fail "the Apps entry names ${location:-no folder}, not C:\Elsewhere\Tandrel"
+install_dir="$other_dir"
+
+note "8. uninstalling silently"
 # The install folder may be one the user chose, with files of their own, even in a folder
 # named as one of ours: those stay.
 users_file="$install_dir/licenses/My notes.txt"
@@ -316,6 +350,7 @@ echo "mine" >"$users_file"
 wine_wait
 if [ -f "$users_file" ]; then
     rm -r "$install_dir"
+    rmdir "$WINEPREFIX/drive_c/Elsewhere"
 else
     fail "the uninstaller removed a file it had not installed (licenses\\My notes.txt)"
 fi

@@ -4,8 +4,8 @@
 // Usage: screenshots OUTPUT-FOLDER   (run with QT_QPA_PLATFORM=offscreen; a laptop screen:
 //        QT_QPA_PLATFORM=offscreen:configfile=tests/app/screens/laptop-1920x1080.json)
 #include "app/file_list.h"
+#include "app/file_row.h"
 #include "app/fonts.h"
-#include "app/records.h"
 #include "app/style.h"
 #include "app/success_dialog.h"
 #include "app/window.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     window.success_dialog->accept();
 
     // Pages chosen on a row, two rows marked, double-sided printing on.
-    window.files->item(3)->setData(PAGE_CHOICE_ROLE, QStringLiteral("1-3, 6"));
+    set_row_page_choice(window.files->item(3), QStringLiteral("1-3, 6"));
     window.files->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
     window.files->setCurrentRow(3, QItemSelectionModel::Select);
     window.files->setFocus();

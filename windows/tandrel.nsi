@@ -36,10 +36,14 @@ SetCompressor /SOLID lzma
 !define PROGID "Tandrel.PDF"
 !define APPLICATION_KEY "Software\Classes\Applications\tandrel.exe"
 
+; Held by tandrel.exe while it runs (app/windows/running_marker.cpp).
+!define RUNNING_MARKER "Tandrel.Running"
+
 Name "Tandrel ${VERSION}"
 OutFile "${OUTFILE}"
+; .onInit offers the folder of an earlier install instead (InstallDirRegKey would keep the
+; trailing backslash the directory page added to it).
 InstallDir "$LOCALAPPDATA\Programs\Tandrel"
-InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "Tandrel ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
@@ -51,16 +55,70 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "Vantro Solmek"
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!ifdef SIDE_ART
+    !define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_ART}"
+    !define MUI_UNWELCOMEFINISHPAGE_BITMAP "${SIDE_ART}"
+!endif
 !define MUI_FINISHPAGE_RUN "$INSTDIR\tandrel.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start Tandrel"
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+
+; Waits until no Tandrel runs: Windows refuses to replace or remove the files of a running
+; program, and an uninstaller that went on would leave them behind with no entry to remove them
+; by. The user closes it and retries, or cancels; a silent run cancels (exit status 2).
+!macro WaitUntilTandrelEnds PREFIX
+    Function ${PREFIX}WaitUntilTandrelEnds
+        check:
+        System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MARKER}") p .r0'
+        StrCmp $0 "0" 0 running
+        Return
+        running:
+        System::Call 'kernel32::CloseHandle(p r0)'
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+            "Tandrel is running. Please close it, then choose Retry." /SD IDCANCEL IDRETRY check
+        SetErrorLevel 2
+        Quit
+    FunctionEnd
+!macroend
+!insertmacro WaitUntilTandrelEnds ""
+!insertmacro WaitUntilTandrelEnds "un."
+
+; The folder of an earlier install, without a trailing backslash, or "".
+Var earlier
+
+Function .onInit
+    Call WaitUntilTandrelEnds
+    ReadRegStr $earlier HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${Do}
+        StrCpy $0 $earlier 1 -1
+        ${If} $0 != "\"
+            ${ExitDo}
+        ${EndIf}
+        StrCpy $earlier $earlier -1
+    ${Loop}
+    ${IfNot} ${FileExists} "$earlier\uninstall.exe"
+        StrCpy $earlier ""
+    ${EndIf}
+    ; Offered as the folder, unless one was given (/D=).
+    ${If} $earlier != ""
+    ${AndIf} $INSTDIR == "$LOCALAPPDATA\Programs\Tandrel"
+        StrCpy $INSTDIR $earlier
+    ${EndIf}
+FunctionEnd
+
+Function un.onInit
+    Call un.WaitUntilTandrelEnds
+FunctionEnd
 
 ; Tells Explorer that file associations changed, so "Open with" shows the change at once.
 !macro AssociationsChanged
@@ -69,6 +127,26 @@ VIAddVersionKey "LegalCopyright" "Vantro Solmek"
 
 Section "Tandrel"
     SetShellVarContext current
+    ; It may have been started while the pages were shown.
+    Call WaitUntilTandrelEnds
+    ; Installed elsewhere before: that copy is removed first, so that one copy with one entry
+    ; in Settings > Apps remains. Its uninstaller runs from its folder (_?=) and reports whether
+    ; it removed everything; if it did not, nothing is installed.
+    ${If} $earlier != ""
+    ${AndIf} $earlier != $INSTDIR
+        ClearErrors
+        ExecWait '"$earlier\uninstall.exe" /S _?=$earlier' $0
+        ${If} ${Errors}
+        ${OrIf} $0 != 0
+            MessageBox MB_OK|MB_ICONSTOP \
+                "The earlier copy of Tandrel in $earlier could not be removed. Nothing was installed." \
+                /SD IDOK
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
+        Delete "$earlier\uninstall.exe"
+        RMDir "$earlier"
+    ${EndIf}
     SetOutPath "$INSTDIR"
     File "${STAGE}\tandrel.exe"
     File "${STAGE}\tandrel-merge.exe"
@@ -115,6 +193,21 @@ SectionEnd
 
 Section "Uninstall"
     SetShellVarContext current
+    Call un.WaitUntilTandrelEnds
+    ; The programs first: a file Windows keeps (in use after all, or not ours to delete) ends
+    ; the uninstall with everything else in place, entry in Settings > Apps included, so that
+    ; it can be run again; it never reports success over files it left.
+    ClearErrors
+    Delete "$INSTDIR\tandrel.exe"
+    Delete "$INSTDIR\tandrel-merge.exe"
+    ${If} ${FileExists} "$INSTDIR\tandrel.exe"
+    ${OrIf} ${FileExists} "$INSTDIR\tandrel-merge.exe"
+        MessageBox MB_OK|MB_ICONSTOP \
+            "Tandrel's files in $INSTDIR could not be removed. Close Tandrel and run the uninstaller again." \
+            /SD IDOK
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
     Delete "$SMPROGRAMS\Tandrel.lnk"
     Delete "$SENDTO\Tandrel.lnk"
 

@@ -98,6 +98,13 @@ void SourceFile::fail(const std::string& operation) {
     throw QPDFSystemError(operation + " " + path_, error);
 }
 
+void SourceFile::fail_in_system_words(const std::string& text) {
+    if (failure_.empty())
+        failure_ = text;
+    // Only the text: it follows the file's name wherever it is shown, as strerror's does.
+    throw std::runtime_error(text);
+}
+
 void SourceFile::close_file() {
     if (fd_ >= 0) {
         ::close(fd_);

@@ -112,6 +112,9 @@ private:
     int open_file();
     int open_regular_file();
     [[noreturn]] void fail(const std::string& operation);
+    // As fail(), with the system's own words for what went wrong (Windows' texts for its error
+    // codes, which its users know, rather than the C runtime's).
+    [[noreturn]] void fail_in_system_words(const std::string& text);
     [[noreturn]] void fail_changed();
     void close_file();
     void done_reading_released();

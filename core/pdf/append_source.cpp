@@ -30,7 +30,7 @@ std::vector<CopiedPage> copy_pages_without_annotations(QPDF& output, QPDF& sourc
     std::vector<CopiedPage> copied;
     for (auto& page : source_pages.getAllPages()) {
         auto object = page.getObjectHandle();
-        auto annots = object.getKey("/Annots");
+        auto annots = annotations_of(object);
         if (!annots.isNull())
             object.removeKey("/Annots");
         copied.push_back({object, QPDFObjectHandle::newNull(), annots});

@@ -1,5 +1,6 @@
 #include "core/pdf/destinations.h"
 
+#include "core/pdf/form_rename.h"
 #include "core/pdf/outline_walk.h"
 
 #include <qpdf/QPDF.hh>
@@ -21,30 +22,11 @@ namespace {
 // read whole rather than searched.
 class Resolver {
 public:
-    explicit Resolver(QPDF& pdf) {
-        for (auto page : pdf.getAllPages()) {
-            page_indexes_.emplace(page.getObjGen(), pages_.size());
-            pages_.push_back(page);
-        }
-        auto root = pdf.getRoot();
-        auto dests = root.getKey("/Dests");
-        if (dests.isDictionary()) {
-            for (const auto& key : dests.getKeys())
-                by_name_[key] = dests.getKey(key);
-        }
-        auto tree = root.getKey("/Names").getKey("/Dests");
-        if (tree.isDictionary()) {
-            try {
-                for (const auto& [key, value] : QPDFNameTreeObjectHelper(tree, pdf).getAsMap())
-                    by_string_[key] = value;
-            } catch (const std::exception&) {
-                // A broken name tree: its names stay unresolved, and their links are dropped.
-            }
-        }
-    }
+    explicit Resolver(QPDF& pdf) : pdf_(pdf) {}
 
     // The explicit destination for a /Dest or GoTo /D value, or null when it leads nowhere.
     QPDFObjectHandle resolve(QPDFObjectHandle target) {
+        read();
         if (target.isName())
             target = lookup(by_name_, target.getName(), by_string_, target.getName().substr(1));
         else if (target.isString())
@@ -59,6 +41,7 @@ public:
     // the tree's target) with the explicit destination it leads to; names leading nowhere
     // are left out.
     std::vector<NamedDestination> all_named() {
+        read();
         std::vector<NamedDestination> named;
         auto add = [&](const std::string& name, QPDFObjectHandle value) {
             if (value.isDictionary())
@@ -79,6 +62,33 @@ public:
 
 private:
     using Table = std::map<std::string, QPDFObjectHandle>;
+
+    // The pages and named targets, read when a target is first asked for: most files have
+    // no link or bookmark at all.
+    void read() {
+        if (read_)
+            return;
+        read_ = true;
+        for (auto page : pdf_.getAllPages()) {
+            page_indexes_.emplace(page.getObjGen(), pages_.size());
+            pages_.push_back(page);
+        }
+        auto root = pdf_.getRoot();
+        auto dests = root.getKey("/Dests");
+        if (dests.isDictionary()) {
+            for (const auto& key : dests.getKeys())
+                by_name_[key] = dests.getKey(key);
+        }
+        auto tree = root.getKey("/Names").getKeyIfDict("/Dests");
+        if (tree.isDictionary()) {
+            try {
+                for (const auto& [key, value] : QPDFNameTreeObjectHelper(tree, pdf_).getAsMap())
+                    by_string_[key] = value;
+            } catch (const std::exception&) {
+                // A broken name tree: its names stay unresolved, and their links are dropped.
+            }
+        }
+    }
 
     static QPDFObjectHandle lookup(const Table& first, const std::string& first_key,
                                    const Table& second, const std::string& second_key) {
@@ -109,6 +119,8 @@ private:
         return QPDFObjectHandle::newNull();
     }
 
+    QPDF& pdf_;
+    bool read_ = false;
     std::vector<QPDFObjectHandle> pages_;
     std::map<QPDFObjGen, std::size_t> page_indexes_;
     Table by_name_;
@@ -211,7 +223,7 @@ std::vector<NamedDestination> named_destinations(QPDF& pdf) {
 void make_destinations_explicit(QPDF& pdf) {
     Rewriter rewriter(pdf);
     for (auto page : pdf.getAllPages()) {
-        auto annots = page.getKey("/Annots");
+        auto annots = annotations_of(page);
         if (!annots.isArray())
             continue;
         for (auto annot : annots.aitems()) {

@@ -6,9 +6,54 @@
 
 namespace tandrel {
 
+namespace {
+
+// The catalog entries that hold a part, found in one look at the catalog that every step
+// shares: most sources have none of the parts, and each step asking for its own key cost more
+// than the step's work (qpdf describes every missing key it returns, and warns of every key
+// asked of a dictionary that is not there). Each step still checks what it finds itself.
+struct CatalogParts {
+    bool layers = false;
+    bool labels = false;
+    bool attachments = false;
+    bool destinations = false;
+    QPDFObjectHandle viewer_preferences;
+    QPDFObjectHandle language;
+};
+
+CatalogParts catalog_parts(QPDF& source) {
+    CatalogParts found;
+    auto root = source.getRoot();
+    try {
+        for (auto& [key, value] : root.getDictAsMap()) {
+            if (key == "/OCProperties") {
+                found.layers = true;
+            } else if (key == "/PageLabels") {
+                found.labels = true;
+            } else if (key == "/Dests") {
+                found.destinations = true;
+            } else if (key == "/Names" && value.isDictionary()) {
+                found.attachments = value.hasKey("/EmbeddedFiles");
+                found.destinations = found.destinations || value.hasKey("/Dests");
+            } else if (key == "/ViewerPreferences") {
+                found.viewer_preferences = value;
+            } else if (key == "/Lang") {
+                found.language = value;
+            }
+        }
+    } catch (const std::exception&) {
+        // A catalog that cannot be read whole: every step looks for itself, each guarded.
+        found.layers = found.labels = found.attachments = found.destinations = true;
+    }
+    return found;
+}
+
+} // namespace
+
 void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& title,
                                std::size_t first_page) {
     const std::size_t pages = output.getAllPages().size() - first_page;
+    CatalogParts found = catalog_parts(source);
     // A part that a damaged source cannot give is left out; the pages still merge. (Only the
     // layers' failure is marked: no input found makes qpdf 11.3 fail the others here.)
     const auto guarded = [](auto&& step) {
@@ -19,15 +64,18 @@ void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& ti
             return false;
         }
     };
-    guarded([&] { layers_.add_source(output, source, title); });
-    if (!guarded([&] { labels_.add_source(source, first_page, pages); }))
+    if (found.layers)
+        guarded([&] { layers_.add_source(output, source, title); });
+    if (!found.labels || !guarded([&] { labels_.add_source(source, first_page, pages); }))
         labels_.add_unlabelled(first_page);
-    guarded([&] { attachments_.add_source(output, source); });
-    guarded([&] { destinations_.add_source(output, source, first_page); });
+    if (found.attachments)
+        guarded([&] { attachments_.add_source(output, source); });
+    if (found.destinations)
+        guarded([&] { destinations_.add_source(output, source, first_page); });
     // Half a structure tree is worse than none.
     if (!guarded([&] { structure_.add_source(output, source, title, first_page, pages); }))
         structure_broken_ = true;
-    auto preferences = source.getRoot().getKey("/ViewerPreferences");
+    auto preferences = found.viewer_preferences;
     if (first_ && preferences.isDictionary()) {
         if (!preferences.isIndirect())
             preferences = source.makeIndirectObject(preferences);
@@ -35,9 +83,8 @@ void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& ti
     }
     first_ = false;
     if (language_.empty()) {
-        auto language = source.getRoot().getKey("/Lang");
-        if (language.isString())
-            language_ = language.getStringValue();
+        if (found.language.isString())
+            language_ = found.language.getStringValue();
     }
 }
 

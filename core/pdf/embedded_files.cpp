@@ -11,7 +11,7 @@
 namespace tandrel {
 
 void EmbeddedFiles::add_source(QPDF& output, QPDF& source) {
-    if (!source.getRoot().getKey("/Names").getKey("/EmbeddedFiles").isDictionary())
+    if (!source.getRoot().getKey("/Names").getKeyIfDict("/EmbeddedFiles").isDictionary())
         return;
     QPDFEmbeddedFileDocumentHelper attached(source);
     if (!attached.hasEmbeddedFiles())

@@ -24,6 +24,10 @@ QPDFObjectHandle parent_field(QPDFObjectHandle node) {
     return parent;
 }
 
+QPDFObjectHandle annotations_of(QPDFObjectHandle page) {
+    return page.hasKey("/Annots") ? page.getKey("/Annots") : QPDFObjectHandle::newNull();
+}
+
 namespace {
 
 QPDFObjectHandle form_fields(QPDF& pdf) {
@@ -62,7 +66,7 @@ std::vector<QPDFObjectHandle> page_widgets(QPDF& pdf) {
     std::vector<QPDFObjectHandle> widgets;
     std::set<QPDFObjGen> seen;
     for (auto page : pdf.getAllPages()) {
-        auto annots = page.getKey("/Annots");
+        auto annots = annotations_of(page);
         if (!annots.isArray())
             continue;
         for (int i = 0; i < annots.getArrayNItems(); ++i) {

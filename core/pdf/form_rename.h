@@ -11,6 +11,11 @@ namespace tandrel {
 // A page or page tree node is never a field, whatever a damaged form says.
 bool is_page_tree_object(QPDFObjectHandle object);
 
+// A page's /Annots, or null when it has none. Asked of every page of every source, where
+// most have none: qpdf's getKey gives a missing key's null a description, costing several
+// times the lookup.
+QPDFObjectHandle annotations_of(QPDFObjectHandle page);
+
 // The field a node's /Parent names, or null when there is none (or it is no field).
 QPDFObjectHandle parent_field(QPDFObjectHandle node);
 

@@ -30,7 +30,7 @@ QPDFObjectHandle fresh_scalar(QPDFObjectHandle item) {
 void KeptDestinations::add_source(QPDF& output, QPDF& source, std::size_t first_page) {
     auto root = source.getRoot();
     if (!root.getKey("/Dests").isDictionary() &&
-        !root.getKey("/Names").getKey("/Dests").isDictionary())
+        !root.getKey("/Names").getKeyIfDict("/Dests").isDictionary())
         return;
     auto named = named_destinations(source);
     if (named.empty())

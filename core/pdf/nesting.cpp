@@ -51,7 +51,7 @@ void refuse_deep_form(QPDF& pdf) {
         level.swap(next);
     }
     for (auto page : pdf.getAllPages()) {
-        auto annots = page.getKey("/Annots");
+        auto annots = annotations_of(page);
         if (!annots.isArray())
             continue;
         for (auto annot : annots.aitems()) {

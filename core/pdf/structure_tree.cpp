@@ -1,5 +1,6 @@
 #include "core/pdf/structure_tree.h"
 
+#include "core/pdf/form_rename.h"
 #include "core/pdf/name_trees.h"
 
 #include <qpdf/QPDF.hh>
@@ -41,7 +42,7 @@ public:
         for (auto page : pages) {
             add(page, "/StructParents");
             xobjects_of(page);
-            for (auto annot : dictionaries_in(page.getKey("/Annots"))) {
+            for (auto annot : dictionaries_in(annotations_of(page))) {
                 if (!first_visit(annot))
                     continue;
                 add(annot, "/StructParent");

@@ -9,6 +9,10 @@ void throw_name_taken(const std::string& destination) {
 }
 
 bool commit_unless_taken(const std::string& written, const std::string& destination) {
+    // Written hidden (create_new_file); the name it takes must not keep that, or the merged
+    // file would be saved out of the user's sight.
+    if (!SetFileAttributesW(wide_text(written).c_str(), FILE_ATTRIBUTE_NORMAL))
+        throw_system_error("Could not save " + destination, GetLastError());
     // Without MOVEFILE_REPLACE_EXISTING the rename fails when the destination exists. With
     // MOVEFILE_WRITE_THROUGH it returns only once the new name is on disk, as the folder's
     // sync does elsewhere: a power cut must not lose the name of a file reported saved.

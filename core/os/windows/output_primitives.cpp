@@ -29,11 +29,13 @@ void remove_file(const std::string& path) {
     ::_wunlink(wide_text(path).c_str());
 }
 
-// FILE_SHARE_DELETE lets an interrupted program remove the file while it is open.
+// FILE_SHARE_DELETE lets an interrupted program remove the file while it is open. The file is
+// hidden while it is written, as a dot at the start of a name hides it elsewhere, so that Explorer
+// does not show a half-written file beside the user's; the commit shows it again.
 int create_new_file(const std::string& path, const std::string& folder) {
     const HANDLE handle =
         CreateFileW(wide_text(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)

@@ -171,3 +171,72 @@ TEST(WindowsStack, DeeplyNestedObjectsMergeOnTheLargeStackThread) {
     EXPECT_EQ(message, "");
     EXPECT_EQ(fixtures::page_texts(temp.file("out.pdf")).size(), 2u);
 }
+
+// A source that cannot be opened is reported in Windows' own words, which its users know, not
+// in the C runtime's ("No such file or directory").
+TEST(WindowsFiles, ASourceThatCannotBeOpenedIsToldInWindowsWords) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_pdf(temp.file("locked.pdf"), {.label = "L"});
+    // Held open by another program that lets no one else read it.
+    const HANDLE holder = CreateFileW(wide_text(temp.file("locked.pdf")).c_str(), GENERIC_READ, 0,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE) << system_message(GetLastError());
+    const struct {
+        const char* name;
+        DWORD error;
+    } cases[] = {{"gone.pdf", ERROR_FILE_NOT_FOUND}, {"locked.pdf", ERROR_SHARING_VIOLATION}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(merge_error({temp.file("a.pdf"), temp.file(test.name)}, temp.file("out.pdf")),
+                  std::string(test.name) + ": " + system_message(test.error));
+    }
+    CloseHandle(holder);
+    EXPECT_EQ(temp.names(), (Strings{"a.pdf", "locked.pdf"}));
+}
+
+// While it is written, the merged file is a hidden file beside the user's (Explorer shows no
+// half-written file); the file it becomes is an ordinary one. (Wine shows names starting with a
+// dot as hidden unless its prefix says otherwise, which scripts/windows-build.sh sets.)
+TEST(WindowsFiles, TheFileBeingWrittenIsHiddenAndTheMergedFileIsNot) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B"});
+    Strings written;
+    std::vector<DWORD> attributes;
+    const auto message =
+        merge_error({temp.file("a.pdf"), temp.file("b.pdf")}, temp.file("out.pdf"), [&](int p) {
+            if (p <= 90 || !written.empty())
+                return;
+            for (const auto& name : temp.names())
+                if (name.rfind(".tandrel-", 0) == 0) {
+                    written.push_back(name);
+                    attributes.push_back(GetFileAttributesW(wide_text(temp.file(name)).c_str()));
+                }
+        });
+    ASSERT_EQ(message, "");
+    ASSERT_EQ(written.size(), 1u);
+    ASSERT_NE(attributes[0], INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(attributes[0] & FILE_ATTRIBUTE_HIDDEN) << written[0];
+    const DWORD merged = GetFileAttributesW(wide_text(temp.file("out.pdf")).c_str());
+    ASSERT_NE(merged, INVALID_FILE_ATTRIBUTES);
+    EXPECT_FALSE(merged & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(temp.names(), (Strings{"a.pdf", "b.pdf", "out.pdf"}));
+}
+
+// tandrel-merge.exe declares itself able to take paths over 260 characters, so that Windows
+// (with long paths enabled) lets its wide path calls through.
+TEST(WindowsCommandLine, DeclaresLongPathAwareness) {
+    const HMODULE program =
+        LoadLibraryExW(merge_program().c_str(), nullptr,
+                       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(program, nullptr) << system_message(GetLastError());
+    const HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_NE(found, nullptr) << "no manifest";
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(program, found)));
+    const std::string manifest(bytes, SizeofResource(program, found));
+    FreeLibrary(program);
+    const auto at = manifest.find("<longPathAware");
+    ASSERT_NE(at, std::string::npos) << manifest;
+    EXPECT_EQ(manifest.substr(manifest.find('>', at) + 1, 4), "true");
+}

@@ -5,7 +5,11 @@
 #include "utf8_path.h"
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFEFStreamObjectHelper.hh>
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
+#include <qpdf/QPDFFileSpecObjectHelper.hh>
+#include <qpdf/QPDFNameTreeObjectHelper.hh>
+#include <qpdf/QPDFPageLabelDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <gtest/gtest.h>
@@ -315,4 +319,85 @@ TEST(NamedDestinations, UniqueNamesStayAndClashesAreRenamedInLaterSources) {
                                                  {"chapter.1-2", 6},
                                                  {"intro-2", 7},
                                                  {"chapter.1-4", 8}}));
+}
+
+// Each source's parts are looked for once in its catalog; wherever a writer keeps them there
+// (a /Names dictionary of its own, named destinations in the old catalog /Dests beside a
+// /Names tree of attachments, labels and names given by reference), every part still arrives.
+TEST(CatalogShapes, EveryPartArrivesWhereverTheCatalogKeepsIt) {
+    struct Case {
+        const char* shape;
+        bool names_indirect;  // /Names is an object of its own
+        bool old_style_dests; // the names are in the catalog's /Dests, not in /Names
+        bool labels_indirect; // /PageLabels is an object of its own
+    };
+    const Case cases[] = {
+        {"all direct", false, false, false},
+        {"names and labels by reference", true, false, true},
+        {"old-style dests beside a names tree", false, true, false},
+        {"old-style dests, names by reference", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        TempFolder temp;
+        const auto plain = temp.file("plain.pdf");
+        const auto shaped = temp.file("shaped.pdf");
+        fixtures::write_pdf(plain, {.label = "P", .pages = 1});
+        fixtures::write_named_pdf(shaped, "N", {"intro", "", "chapter.1"});
+        {
+            auto pdf = open(shaped);
+            auto root = pdf->getRoot();
+            auto names = root.getKey("/Names");
+            if (c.old_style_dests) {
+                auto dests = QPDFObjectHandle::newDictionary();
+                auto items = names.getKey("/Dests").getKey("/Names");
+                for (int i = 0; i + 1 < items.getArrayNItems(); i += 2)
+                    dests.replaceKey("/" + items.getArrayItem(i).getUTF8Value(),
+                                     items.getArrayItem(i + 1));
+                root.replaceKey("/Dests", dests);
+                names.removeKey("/Dests");
+            }
+            auto attached = QPDFFileSpecObjectHelper::createFileSpec(
+                *pdf, "notes.txt", QPDFEFStreamObjectHelper::createEFStream(*pdf, "kept"));
+            QPDFEmbeddedFileDocumentHelper(*pdf).replaceEmbeddedFile("notes.txt", attached);
+            names = root.getKey("/Names");
+            if (c.names_indirect && !names.isIndirect())
+                root.replaceKey("/Names", pdf->makeIndirectObject(names));
+            auto labels = QPDFObjectHandle::parse("<< /Nums [ 0 << /S /r /St 4 >> ] >>");
+            root.replaceKey("/PageLabels",
+                            c.labels_indirect ? pdf->makeIndirectObject(labels) : labels);
+            const std::string replacement = shaped + ".new";
+            QPDFWriter writer(*pdf, replacement.c_str());
+            writer.write();
+        }
+        std::filesystem::rename(fs_path(shaped + ".new"), fs_path(shaped));
+        // The shape is what the case says, as qpdf wrote it.
+        auto source = open(shaped);
+        ASSERT_EQ(source->getRoot().getKey("/Names").isIndirect(), c.names_indirect);
+        ASSERT_EQ(source->getRoot().hasKey("/Dests"), c.old_style_dests);
+
+        auto pdf = open(merge_pdfs({plain, shaped}, temp.file("out.pdf")));
+        Strings attachments;
+        for (auto& [name, file_spec] : QPDFEmbeddedFileDocumentHelper(*pdf).getEmbeddedFiles())
+            attachments.push_back(name);
+        EXPECT_EQ(attachments, (Strings{"notes.txt"}));
+        std::map<std::string, int> targets;
+        const auto pages = pdf->getAllPages();
+        for (auto& [name, target] :
+             QPDFNameTreeObjectHelper(pdf->getRoot().getKey("/Names").getKey("/Dests"), *pdf)
+                 .getAsMap()) {
+            const auto og = target.getArrayItem(0).getObjGen();
+            const auto page = std::find_if(pages.begin(), pages.end(), [&](auto candidate) {
+                return candidate.getObjGen() == og;
+            });
+            targets[name] = static_cast<int>(page - pages.begin()) + 1;
+        }
+        EXPECT_EQ(targets, (std::map<std::string, int>{{"intro", 2}, {"chapter.1", 4}}));
+        Strings labels;
+        QPDFPageLabelDocumentHelper labelled(*pdf);
+        for (int page = 0; page < 4; ++page)
+            labels.push_back(labelled.getLabelForPage(page).unparse());
+        EXPECT_EQ(labels, (Strings{"<< /S /D /St 1 >>", "<< /S /r /St 4 >>", "<< /S /r /St 5 >>",
+                                   "<< /S /r /St 6 >>"}));
+    }
 }

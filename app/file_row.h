@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/records.h"
+
+#include <QString>
+
+class QListWidgetItem;
+class QModelIndex;
+
+// The one place that knows how a list row carries its file: the FileRecord as Qt::UserRole
+// data, the choice of pages beside it. Everything else reads and writes rows through these.
+
+// A new row for `record`: its file name as text, path, pages and size in the tooltip, and
+// never a drop target, so a dragged row lands between rows and not on one.
+QListWidgetItem* make_row(const FileRecord& record, const QString& page_choice = QString());
+
+FileRecord row_record(const QListWidgetItem* item);
+FileRecord row_record(const QModelIndex& index);
+
+// The row's choice of pages as the user typed it ("1-3, 7, 10-z"); empty for every page.
+QString row_page_choice(const QListWidgetItem* item);
+QString row_page_choice(const QModelIndex& index);
+void set_row_page_choice(QListWidgetItem* item, const QString& choice);
+
+// How a row's choice of pages reads on its card: "pages 1\u20133, 7 of 12".
+QString page_choice_text(const QString& choice, int all_pages);
+
+// The pages a choice gives to the merge out of `all_pages`: all of them for no choice (or
+// one that no longer parses).
+int chosen_page_count(const QString& choice, int all_pages);
+
+// Tooltip text shown literally, even where it looks like markup.
+QString plain_tooltip(const QString& text);
