@@ -1,12 +1,21 @@
 // The page picker, driven with the mouse and the keys as a person would, over real pictures
 // from the real renderer; and the window's F2 with it, down to the merged file.
+#include "app/file_delegate.h"
+#include "app/file_list.h"
+#include "app/file_row.h"
 #include "app/page_picker.h"
 #include "app/page_view.h"
+#include "app/success_dialog.h"
 #include "app/thumbnails/page_renderer.h"
 #include "app/thumbnails/thumbnail_store.h"
+#include "app/window.h"
+#include "app_fixtures.h"
+#include "modal_driver.h"
+#include "pdf_fixtures.h"
 #include "picture_pdfs.h"
 #include "temp_folder.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +47,27 @@ QPushButton* ok_button(const PagePicker& picker) {
     return nullptr;
 }
 
+// Whether the row shows pure red, which only the picture PDFs' pages have: the row's
+// thumbnail has been painted.
+bool row_shows_red(FileList* files, int row) {
+    const QImage image = files->viewport()->grab(files->visualItemRect(files->item(row))).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() > 200 && colour.green() < 60 && colour.blue() < 60)
+                return true;
+        }
+    return false;
+}
+
+// The state of the picture a row of `window` asks for.
+ThumbnailStore::Shown::State row_picture(const Window& window, const QString& path, int page) {
+    const qreal ratio = ui(window).files->viewport()->devicePixelRatioF();
+    const QSize pixels(qRound(FileDelegate::THUMBNAIL_BOX.width() * ratio),
+                       qRound(FileDelegate::THUMBNAIL_BOX.height() * ratio));
+    return window.thumbnails()->page({path, page, pixels}).state;
+}
+
 } // namespace
 
 class PagePickerTest : public QObject {
@@ -48,6 +78,9 @@ private Q_SLOTS:
     void rangeTextAsTheRowKeepsIt_data();
     void rangeTextAsTheRowKeepsIt();
     void largeViewShowsThePage();
+    void rowsShowTheirFirstChosenPage();
+    void misbehavingRendererCostsPicturesOnly();
+    void pickedPagesAreExactlyThoseMerged();
 };
 
 void PagePickerTest::marksFollowMouseKeysAndText() {
@@ -217,6 +250,129 @@ void PagePickerTest::largeViewShowsThePage() {
     view = qobject_cast<PageView*>(picker.large_view());
     QVERIFY(view && view->isVisible());
     QCOMPARE(view->page(), 0);
+}
+
+void PagePickerTest::rowsShowTheirFirstChosenPage() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.show_thumbnails(TANDREL_RENDER_BINARY);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::vector<PicturePage> pages(3);
+    write_picture_pdf(temp.file("a.pdf"), pages);
+    write_picture_pdf(temp.file("b.pdf"), pages);
+    const QString a = qpath(temp.file("a.pdf"));
+    window.add_paths({a, qpath(temp.file("b.pdf"))});
+    QVERIFY(wait_idle(window));
+    FileList* files = ui(window).files;
+    // The pictures come after the rows, and the rows show them as they come.
+    QTRY_VERIFY_WITH_TIMEOUT(row_shows_red(files, 0) && row_shows_red(files, 1), 300000);
+    QCOMPARE(row_picture(window, a, 0), ThumbnailStore::Shown::State::Ready);
+
+    // A row with chosen pages shows the first chosen one.
+    files->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_F2);
+    QVERIFY(window.page_picker());
+    QTest::keyClicks(window.page_picker()->range(), "3, 1");
+    window.page_picker()->accept();
+    files->viewport()->repaint();
+    QTRY_COMPARE_WITH_TIMEOUT(row_picture(window, a, 2), ThumbnailStore::Shown::State::Ready,
+                              300000);
+}
+
+void PagePickerTest::misbehavingRendererCostsPicturesOnly() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.path()));
+    Window window(settings.get());
+    // A renderer that is killed on crash.pdf and talks nonsense on garbage.pdf.
+    window.show_thumbnails(TANDREL_RENDER_STUB);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fixtures::write_pdf(temp.file("crash.pdf"), {.label = "C"});
+    fixtures::write_pdf(temp.file("garbage.pdf"), {.label = "G"});
+    write_picture_pdf(temp.file("good.pdf"), {{}});
+    const QStringList paths = {qpath(temp.file("crash.pdf")), qpath(temp.file("garbage.pdf")),
+                               qpath(temp.file("good.pdf"))};
+    window.add_paths(paths);
+    QVERIFY(wait_idle(window));
+    using State = ThumbnailStore::Shown::State;
+    QTRY_VERIFY_WITH_TIMEOUT(row_picture(window, paths[0], 0) == State::Failed &&
+                                 row_picture(window, paths[1], 0) == State::Failed &&
+                                 row_picture(window, paths[2], 0) == State::Ready,
+                             300000);
+    QTRY_VERIFY(row_shows_red(ui(window).files, 2));
+    QVERIFY(!row_shows_red(ui(window).files, 0));
+    // The merge never asks the renderer.
+    ModalDriver driver;
+    type_filename(window, "still.pdf");
+    window.start_merge();
+    QVERIFY(wait_idle(window));
+    if (success_dialog(window))
+        success_dialog(window)->accept();
+    QCOMPARE(fixtures::page_texts(temp.file("still.pdf")).size(), std::size_t{3});
+    QCOMPARE(fixtures::page_texts(temp.file("still.pdf"))[0], std::string("C-1"));
+    QVERIFY(driver.seen.isEmpty());
+}
+
+void PagePickerTest::pickedPagesAreExactlyThoseMerged() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.path()));
+    Window window(settings.get());
+    window.show_thumbnails(TANDREL_RENDER_BINARY);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.add_paths({make_pdf(temp, "a.pdf", "A", 7), make_pdf(temp, "b.pdf", "B", 2)});
+    QVERIFY(wait_idle(window));
+    FileList* files = ui(window).files;
+    files->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_F2);
+    PagePicker* picker = window.page_picker();
+    QVERIFY(picker && picker->isVisible());
+    QCOMPARE(picker->grid()->count(), 7);
+    QListWidget* grid = picker->grid();
+    // Pages 2, 4 and 5 with the mouse, then 7 with the keys.
+    click(grid, 1);
+    click(grid, 3, Qt::ControlModifier);
+    click(grid, 4, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(picker->range()->text(), QString("2, 4-5, 7"));
+    QTest::mouseClick(ok_button(*picker), Qt::LeftButton);
+    QTRY_VERIFY(!window.page_picker());
+    QCOMPARE(files->item(0)->data(Qt::AccessibleTextRole).toString(),
+             QString("1 of 2: a.pdf, pages 2, 4\u20135, 7 of 7"));
+
+    type_filename(window, "picked.pdf");
+    window.start_merge();
+    QVERIFY(wait_idle(window));
+    if (success_dialog(window))
+        success_dialog(window)->accept();
+    QCOMPARE(fixtures::page_texts(temp.file("picked.pdf")),
+             std::vector<std::string>({"A-2", "A-4", "A-5", "A-7", "B-1", "B-2"}));
+
+    // Open again: the marks are the row's choice. Cancel changes nothing.
+    QApplication::setActiveWindow(&window);
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_F2);
+    picker = window.page_picker();
+    QVERIFY(picker);
+    QCOMPARE(picker->marked_pages(), QList<int>({1, 3, 4, 6}));
+    click(picker->grid(), 0);
+    picker->reject();
+    QTRY_VERIFY(!window.page_picker());
+    QCOMPARE(row_page_choice(files->item(0)), QString("2, 4-5, 7"));
+    // Undone like any change of the list.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(row_page_choice(files->item(0)), QString());
 }
 
 QTEST_MAIN(PagePickerTest)
