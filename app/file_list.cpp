@@ -143,7 +143,8 @@ void FileList::keyPressEvent(QKeyEvent* event) {
 
 void FileList::paintEvent(QPaintEvent* event) {
     QListWidget::paintEvent(event);
-    if (count() != 0)
+    // While the list is disabled (the window is busy) drops are refused: no invitation then.
+    if (count() != 0 || !isEnabled())
         return;
     QPainter painter(viewport());
     const QRect area = viewport()->rect();

@@ -2,6 +2,7 @@
 
 #include "core/pdf/page_choice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidgetItem>
 #include <QModelIndex>
@@ -17,8 +18,9 @@ QListWidgetItem* make_row(const FileRecord& record, const QString& page_choice) 
     auto* item = new QListWidgetItem(QFileInfo(record.path).fileName());
     item->setData(Qt::UserRole, QVariant::fromValue(record));
     item->setData(PAGE_CHOICE_ROLE, page_choice);
-    item->setToolTip(plain_tooltip(record.path + QLatin1Char('\n') + QString::number(record.pages) +
-                                   QStringLiteral(" pages \u00B7 ") + record.size_text));
+    item->setToolTip(plain_tooltip(record.path + QLatin1Char('\n') +
+                                   QCoreApplication::translate("FileRow", "%1 pages \u00B7 %2")
+                                       .arg(QString::number(record.pages), record.size_text)));
     item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
     return item;
 }
@@ -47,11 +49,12 @@ QString page_choice_text(const QString& choice, int all_pages) {
     try {
         const auto chosen =
             tandrel::parse_page_choice(choice.toStdString(), static_cast<std::size_t>(all_pages));
-        return QStringLiteral("pages %1 of %2")
+        return QCoreApplication::translate("FileRow", "page(s) %1 of %2", nullptr,
+                                           static_cast<int>(chosen.size()))
             .arg(QString::fromStdString(tandrel::describe_page_choice(chosen)))
             .arg(all_pages);
     } catch (const std::exception&) {
-        return QStringLiteral("pages %1 of %2").arg(choice).arg(all_pages);
+        return QCoreApplication::translate("FileRow", "pages %1 of %2").arg(choice).arg(all_pages);
     }
 }
 

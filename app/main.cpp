@@ -1,4 +1,5 @@
 #include "app/fonts.h"
+#include "app/plural_forms.h"
 #include "app/running_marker.h"
 #include "app/style.h"
 #include "app/window.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     hold_running_marker();
     QApplication application(argc, argv);
     install_font_substitutes();
+    install_plural_forms();
     QApplication::setStyle(QStringLiteral("Fusion"));
     application.setStyleSheet(STYLE);
 

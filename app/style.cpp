@@ -24,6 +24,7 @@ const QStringList STYLE_RULES = {
     R"(QPushButton#primary:focus { border: 3px solid #14233e; })",
     R"(QLineEdit { background: #fafbfe; color: #273852; border: 1px solid #dce3ee; border-radius: 7px; padding: 6px 12px; })",
     R"(QLineEdit:focus { border: 1px solid #bb4509; })",
+    R"(QLineEdit:disabled { background: #f1f3f7; color: #9ba6b8; border-color: #e5e9f0; })",
     R"(QListWidget#fileList { background: #fcfaf8; border: 1px dashed #ddd0c4; border-radius: 10px; padding: 6px; outline: none; })",
     R"(QListWidget#fileList:focus { border: 1px solid #bb4509; })",
     R"(QScrollArea#cardScroller, QWidget#cards { background: transparent; })",

@@ -1,5 +1,6 @@
 #include "app/success_dialog.h"
 
+#include "app/desktop_handler.h"
 #include "app/message_box.h"
 
 #include <QDesktopServices>
@@ -27,7 +28,7 @@ QLabel* path_label(const QString& text) {
 
 SuccessDialog::SuccessDialog(const QString& destination, int count, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Merge complete"));
+    setWindowTitle(tr("Merge complete"));
     setModal(true);
     setFixedWidth(560);
 
@@ -38,22 +39,21 @@ SuccessDialog::SuccessDialog(const QString& destination, int count, QWidget* par
     layout->setContentsMargins(28, 24, 28, 24);
     layout->setSpacing(14);
 
-    auto* title = new QLabel(QStringLiteral("Files successfully merged"));
+    auto* title = new QLabel(tr("Files successfully merged"));
     title->setObjectName(QStringLiteral("dialogTitle"));
     layout->addWidget(title);
-    auto* summary =
-        new QLabel(QString::number(count) + QStringLiteral(" PDFs combined into one file."));
+    auto* summary = new QLabel(tr("%n PDFs combined into one file.", nullptr, count));
     summary->setTextFormat(Qt::PlainText);
     layout->addWidget(summary);
     layout->addWidget(path_label(info.fileName()));
     layout->addWidget(path_label(folder));
 
     auto* buttons = new QHBoxLayout;
-    done_button = new QPushButton(QStringLiteral("Done"));
+    done_button = new QPushButton(tr("Done"));
     done_button->setObjectName(QStringLiteral("primary"));
     done_button->setDefault(true);
-    file_button = new QPushButton(QStringLiteral("Open Merged File"));
-    location_button = new QPushButton(QStringLiteral("Open File Location"));
+    file_button = new QPushButton(tr("Open Merged File"));
+    location_button = new QPushButton(tr("Open File Location"));
     buttons->addWidget(done_button);
     buttons->addWidget(file_button);
     buttons->addWidget(location_button);
@@ -66,10 +66,10 @@ SuccessDialog::SuccessDialog(const QString& destination, int count, QWidget* par
 }
 
 void SuccessDialog::open_path(const QString& path) {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    if (desktop_has_handler(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         accept();
         return;
     }
-    show_warning(this, QStringLiteral("Could not open"),
-                 QStringLiteral("Please open this location in File Explorer:\n") + path);
+    show_warning(this, tr("Could not open"),
+                 tr("Please open this location in File Explorer:\n%1").arg(path));
 }

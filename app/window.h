@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/list_state.h"
 #include "app/records.h"
 
 #include <QPointer>
@@ -27,6 +28,7 @@ class QPushButton;
 class QSettings;
 class QTimer;
 class PagePicker;
+class QUndoStack;
 class SuccessDialog;
 class ThumbnailStore;
 class Worker;
@@ -133,26 +135,18 @@ private:
     ThumbnailStore* thumbnails_ = nullptr;
     QPointer<PagePicker> page_picker_;
 
-    // The whole list as it stands, enough to put it back: rows, selection, current row.
-    struct ListState {
-        QList<FileRecord> records;
-        QStringList page_choices;
-        QList<int> selected;
-        int current = -1;
-        bool same_rows(const ListState& other) const;
-    };
     ListState list_state() const;
     void restore(const ListState& state);
-    // Runs `change` and keeps the list as it was before for undo, if the rows changed.
-    void record_change(const std::function<void()>& edit);
-    void remember(ListState before);
+    // Runs `edit` and, if the rows changed, makes it one step to undo, named `text`.
+    void record_change(const QString& text, const std::function<void()>& edit);
+    void remember(const QString& text, ListState before);
+    void refresh_undo_actions(bool busy);
     QList<int> selected_rows() const;
     bool can_move(int delta) const;
     void show_list_menu(const QPoint& pos);
     void build_actions();
 
-    QList<ListState> undo_states_;
-    QList<ListState> redo_states_;
+    QUndoStack* undo_stack_ = nullptr;
     std::optional<ListState> before_drop_;
     QAction* undo_action_ = nullptr;
     QAction* redo_action_ = nullptr;

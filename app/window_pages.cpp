@@ -30,11 +30,13 @@ void Window::choose_pages() {
     page_picker_->setAttribute(Qt::WA_DeleteOnClose);
     // The row is found again when the choice is made: a check run may add rows meanwhile.
     const QPersistentModelIndex row(files->indexFromItem(item));
-    connect(page_picker_, &QDialog::accepted, this, [this, row] {
+    const QString name = item->text();
+    connect(page_picker_, &QDialog::accepted, this, [this, row, name] {
         if (!row.isValid() || !page_picker_)
             return;
         const QString kept = page_picker_->choice();
-        record_change([&] { set_row_page_choice(files->item(row.row()), kept); });
+        record_change(tr("Choose pages of %1").arg(name),
+                      [&] { set_row_page_choice(files->item(row.row()), kept); });
         refresh();
     });
     page_picker_->open();

@@ -8,6 +8,7 @@
 #include "app/worker.h"
 #include "core/names/path_rules.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -37,7 +38,7 @@ QString resolved_key(const QString& path) {
 
 void Window::browse() {
     const QStringList chosen = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Add PDF files"), QString(), QStringLiteral("PDF files (*.pdf)"));
+        this, tr("Add PDF files"), QString(), tr("PDF files") + QStringLiteral(" (*.pdf)"));
     add_paths(chosen);
 }
 
@@ -57,10 +58,14 @@ QStringList pdfs_in_folders(const QStringList& paths) {
             continue;
         }
         // The PDFs directly in the folder, in natural name order; subfolders are left alone,
-        // so a folder of archives does not bring in years of files unasked.
+        // so a folder of archives does not bring in years of files unasked. Names starting
+        // with a dot are hidden files, also on Windows where they come from other systems
+        // (macOS's "._name.pdf" beside each file copied to a USB stick).
         QStringList names;
         for (const QFileInfo& entry :
              QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (entry.fileName().startsWith(QLatin1Char('.')))
+                continue;
             const std::string extension = tandrel::path_extension(to_native(entry.fileName()));
             if (QString::fromStdString(extension).compare(QStringLiteral(".pdf"),
                                                           Qt::CaseInsensitive) == 0)
@@ -97,7 +102,7 @@ void Window::add_paths(const QStringList& given) {
     if (batch.isEmpty())
         return;
 
-    status->setText(QStringLiteral("Checking PDF files\u2026"));
+    status->setText(tr("Checking PDF files\u2026"));
     run_worker(new Worker(batch),
                [this](const QVariant& result) { files_loaded(result.value<CheckResult>()); });
 }
@@ -112,7 +117,7 @@ void Window::files_loaded(const CheckResult& result) {
         for (const FileRecord& record : result.accepted)
             files->addItem(make_row(record));
         bulk_loading_ = false;
-        remember(before);
+        remember(tr("Add %n file(s)", nullptr, static_cast<int>(result.accepted.size())), before);
     }
     refresh();
     if (files->count() > first_new_row) {
@@ -123,10 +128,10 @@ void Window::files_loaded(const CheckResult& result) {
         files->scrollToItem(files->item(first_new_row));
         focus_list_when_idle_ = true;
     }
-    status->setText(files->count() >= 2 ? QStringLiteral("Ready. Arrange your PDFs, then merge.")
+    status->setText(files->count() >= 2 ? tr("Ready. Arrange your PDFs, then merge.")
                                         : start_text());
     if (!result.errors.isEmpty()) {
-        show_warning(this, QStringLiteral("Some files could not be added"),
+        show_warning(this, tr("Some files could not be added"),
                      result.errors.mid(0, 12).join(QStringLiteral("\n\n")));
     }
 }
@@ -136,26 +141,34 @@ void Window::refresh() {
         return;
     const int count = files->count();
     int pages = 0;
+    int blanks = 0;
     for (int row = 0; row < count; ++row) {
         QListWidgetItem* item = files->item(row);
         const auto record = row_record(item);
         const int chosen = chosen_page_count(row);
         pages += chosen;
+        // As the merge adds them: after each file but the last that ends on an odd page.
+        if (double_sided->isChecked() && row < count - 1 && chosen % 2 == 1)
+            ++blanks;
         // Position and size, as the painted row shows them, for screen readers.
         const QString choice = row_page_choice(item);
         item->setData(Qt::AccessibleTextRole,
-                      QStringLiteral("%1 of %2: %3, %4")
+                      tr("%1 of %2: %3, %4")
                           .arg(row + 1)
                           .arg(count)
                           .arg(item->text(), choice.isEmpty()
-                                                 ? QStringLiteral("%1 pages").arg(record.pages)
+                                                 ? tr("%n page(s)", nullptr, record.pages)
                                                  : page_choice_text(choice, record.pages)));
     }
-    count_label->setText(count == 0
-                             ? QStringLiteral("Your PDFs")
-                             : QStringLiteral("Your PDFs  \u00B7  %1 files  \u00B7  %2 pages")
-                                   .arg(count)
-                                   .arg(pages));
+    QString count_text = tr("Your PDFs");
+    if (count > 0) {
+        // "files" and "pages" stay plural for one, as the count line always read.
+        count_text =
+            tr("Your PDFs  \u00B7  %1 files  \u00B7  %2 pages").arg(count).arg(pages + blanks);
+        if (blanks > 0)
+            count_text += tr(", %n of them blank", nullptr, blanks);
+    }
+    count_label->setText(count_text);
     const bool busy = worker;
     // A focused button that is about to be disabled would hand the focus to the next
     // control, where the next Return would act unasked (Move up, then Move down back).
@@ -173,10 +186,8 @@ void Window::refresh() {
     if (pages_action_)
         pages_action_->setEnabled(!busy && files->currentItem() &&
                                   files->currentItem()->isSelected());
-    if (undo_action_) {
-        undo_action_->setEnabled(!busy && !undo_states_.isEmpty());
-        redo_action_->setEnabled(!busy && !redo_states_.isEmpty());
-    }
+    if (undo_action_)
+        refresh_undo_actions(busy);
     if (!busy && focused && !focused->isEnabled() &&
         (focused == up || focused == down || focused == remove || focused == clear))
         files->setFocus(Qt::OtherFocusReason);
@@ -204,7 +215,7 @@ bool Window::can_move(int delta) const {
 void Window::move(int delta) {
     if (delta == 0 || !can_move(delta))
         return;
-    record_change([&] {
+    record_change(tr("Move %n file(s)", nullptr, static_cast<int>(selected_rows().size())), [&] {
         QList<bool> marked(files->count(), false);
         for (const int row : selected_rows())
             marked[row] = true;
@@ -230,7 +241,7 @@ void Window::remove_current() {
     const QList<int> rows = selected_rows();
     if (rows.isEmpty())
         return;
-    record_change([&] {
+    record_change(tr("Remove %n file(s)", nullptr, static_cast<int>(rows.size())), [&] {
         bulk_loading_ = true;
         for (auto row = rows.crbegin(); row != rows.crend(); ++row)
             delete files->takeItem(*row);
@@ -247,12 +258,12 @@ void Window::remove_current() {
 
 void Window::clear_rows() {
     // Undoable, so it asks nothing.
-    record_change([&] { files->clear(); });
+    record_change(tr("Clear all"), [&] { files->clear(); });
 }
 
 void Window::browse_folder() {
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Add a folder of PDFs"), QString(), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Add a folder of PDFs"),
+                                                             QString(), QFileDialog::ShowDirsOnly);
     if (!chosen.isEmpty())
         add_paths({chosen});
 }

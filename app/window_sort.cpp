@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include "app/file_list.h"
 #include "app/natural_order.h"
 #include "app/worker.h"
 
@@ -37,7 +38,12 @@ void Window::sort_rows(SortKey key, bool descending) {
         if (state.current == row)
             sorted.current = static_cast<int>(sorted.records.size() - 1);
     }
-    record_change([&] { restore(sorted); });
+    const QString text =
+        key == SortKey::Name
+            ? (descending ? tr("Sort by name, Z to A") : tr("Sort by name, A to Z"))
+            : (descending ? tr("Sort by date modified, newest first")
+                          : tr("Sort by date modified, oldest first"));
+    record_change(text, [&] { restore(sorted); });
 }
 
 void Window::reverse_rows() {
@@ -51,5 +57,5 @@ void Window::reverse_rows() {
     for (const int row : state.selected)
         reversed.selected.append(last - row);
     reversed.current = state.current < 0 ? -1 : last - state.current;
-    record_change([&] { restore(reversed); });
+    record_change(tr("Reverse order"), [&] { restore(reversed); });
 }

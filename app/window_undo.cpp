@@ -4,20 +4,40 @@
 #include "app/file_row.h"
 #include "app/worker.h"
 
+#include <QAction>
 #include <QItemSelectionModel>
 #include <QListWidgetItem>
+#include <QUndoStack>
 
-bool Window::ListState::same_rows(const ListState& other) const {
-    if (records.size() != other.records.size() || page_choices != other.page_choices)
-        return false;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (records[i].path != other.records[i].path)
-            return false;
+namespace {
+
+// One change of the list, kept as the list before and after it: every edit of the list
+// (removing, moving, sorting, adding, choosing pages, dragging) is undone the same way.
+class ListChange : public QUndoCommand {
+public:
+    ListChange(const QString& text, ListState before, ListState after,
+               std::function<void(const ListState&)> restore)
+        : QUndoCommand(text), before_(std::move(before)), after_(std::move(after)),
+          restore_(std::move(restore)) {}
+
+    void undo() override { restore_(before_); }
+    void redo() override {
+        // The change was made before it was pushed; only a later redo puts it back.
+        if (std::exchange(pushed_, false))
+            return;
+        restore_(after_);
     }
-    return true;
-}
 
-Window::ListState Window::list_state() const {
+private:
+    ListState before_;
+    ListState after_;
+    std::function<void(const ListState&)> restore_;
+    bool pushed_ = true;
+};
+
+} // namespace
+
+ListState Window::list_state() const {
     ListState state;
     for (int row = 0; row < files->count(); ++row) {
         state.records.append(row_record(files->item(row)));
@@ -47,33 +67,37 @@ void Window::restore(const ListState& state) {
     refresh();
 }
 
-void Window::remember(ListState before) {
-    if (before.same_rows(list_state()))
+void Window::remember(const QString& text, ListState before) {
+    ListState after = list_state();
+    if (before.same_rows(after))
         return;
-    constexpr qsizetype KEPT = 100;
-    undo_states_.append(std::move(before));
-    if (undo_states_.size() > KEPT)
-        undo_states_.removeFirst();
-    redo_states_.clear();
+    undo_stack_->push(new ListChange(text, std::move(before), std::move(after),
+                                     [this](const ListState& state) { restore(state); }));
     refresh();
 }
 
-void Window::record_change(const std::function<void()>& edit) {
+void Window::record_change(const QString& text, const std::function<void()>& edit) {
     ListState before = list_state();
     edit();
-    remember(std::move(before));
+    remember(text, std::move(before));
 }
 
 void Window::undo() {
-    if (worker || undo_states_.isEmpty())
-        return;
-    redo_states_.append(list_state());
-    restore(undo_states_.takeLast());
+    if (!worker && undo_stack_->canUndo())
+        undo_stack_->undo();
 }
 
 void Window::redo() {
-    if (worker || redo_states_.isEmpty())
-        return;
-    undo_states_.append(list_state());
-    restore(redo_states_.takeLast());
+    if (!worker && undo_stack_->canRedo())
+        undo_stack_->redo();
+}
+
+void Window::refresh_undo_actions(bool busy) {
+    // Named after what they undo and redo, as the stack names them: "Undo Remove 3 files".
+    undo_action_->setEnabled(!busy && undo_stack_->canUndo());
+    redo_action_->setEnabled(!busy && undo_stack_->canRedo());
+    undo_action_->setText(undo_stack_->canUndo() ? tr("Undo %1").arg(undo_stack_->undoText())
+                                                 : tr("Undo"));
+    redo_action_->setText(undo_stack_->canRedo() ? tr("Redo %1").arg(undo_stack_->redoText())
+                                                 : tr("Redo"));
 }

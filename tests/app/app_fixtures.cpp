@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -112,4 +113,25 @@ void type_filename(const Window& window, const QString& text) {
     QInputMethodEvent typing;
     typing.setCommitString(text);
     QCoreApplication::sendEvent(field, &typing);
+}
+
+FakeDesktop::FakeDesktop(const TempFolder& folder, const QStringList& types)
+    : config_home_("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.file("desktop/config"))),
+      config_dirs_("XDG_CONFIG_DIRS", QByteArray::fromStdString(folder.file("desktop/none"))),
+      data_home_("XDG_DATA_HOME", QByteArray::fromStdString(folder.file("desktop/data"))),
+      data_dirs_("XDG_DATA_DIRS", QByteArray::fromStdString(folder.file("desktop/none"))),
+      desktop_("XDG_CURRENT_DESKTOP", ""), session_("DESKTOP_SESSION", "") {
+    const QString root = qpath(folder.file("desktop"));
+    QDir().mkpath(root + "/config");
+    QDir().mkpath(root + "/data/applications");
+    QDir().mkpath(root + "/none");
+    QFile program(root + "/data/applications/viewer.desktop");
+    program.open(QIODevice::WriteOnly);
+    program.write("[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\nMimeType=" +
+                  types.join(';').toUtf8() + ";\n");
+    QFile defaults(root + "/config/mimeapps.list");
+    defaults.open(QIODevice::WriteOnly);
+    defaults.write("[Default Applications]\n");
+    for (const QString& type : types)
+        defaults.write(type.toUtf8() + "=viewer.desktop\n");
 }

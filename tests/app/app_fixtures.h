@@ -2,6 +2,7 @@
 
 #include "temp_folder.h"
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,38 @@ QString make_pdf(const TempFolder& folder, const QString& name, const QString& l
                  int pages = 1);
 
 QString qpath(const std::string& path);
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// A desktop of its own in `folder` for xdg-mime and xdg-open: one program, which opens the
+// given types ("inode/directory", "application/pdf"); nothing opens the others.
+class FakeDesktop {
+public:
+    FakeDesktop(const TempFolder& folder, const QStringList& types);
+
+private:
+    ScopedEnv config_home_, config_dirs_, data_home_, data_dirs_, desktop_, session_;
+};
 
 // The texts of the list's rows, top first.
 QStringList row_texts(const Window& window);

@@ -5,7 +5,9 @@
 #include "app/brand_banner.h"
 #include "app/file_delegate.h"
 #include "app/file_list.h"
+#include "app/file_row.h"
 #include "app/fonts.h"
+#include "app/plural_forms.h"
 #include "app/records.h"
 #include "app/style.h"
 #include "app/window.h"
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void styleSheetHoldsTheRulesInOrder();
     void oneClearFocusMarkAndNoHiddenTabStops();
     void everyControlHasANameForScreenReaders();
+    void pageChoicesReadInTheirPluralForm();
 };
 
 void PresentationTest::rowsAreCardsWithTheirColours() {
@@ -202,6 +205,11 @@ void PresentationTest::anEmptyListInvitesDrops() {
     };
     const QImage empty = list.viewport()->grab().toImage();
     QCOMPARE(bands(empty), QList<bool>({true, true, true, false, false}));
+    // Disabled while the window works, it takes no drops, so it invites none.
+    list.setEnabled(false);
+    QCOMPARE(bands(list.viewport()->grab().toImage()),
+             QList<bool>({false, false, false, false, false}));
+    list.setEnabled(true);
 
     add_row(list, "a.pdf");
     const QImage filled = list.viewport()->grab().toImage();
@@ -356,6 +364,11 @@ void PresentationTest::styleSheetHoldsTheRulesInOrder() {
     QCOMPARE(fill(window.findChild<QFrame*>("card")), QString("#ffffff"));
     QCOMPARE(fill(ui(window).files), QString("#fcfaf8"));
     QCOMPARE(fill(ui(window).add), QString("#f7f9fc"));
+    // A text field looks disabled while it is, like a button.
+    QCOMPARE(fill(ui(window).custom), QString("#fafbfe"));
+    ui(window).custom->setEnabled(false);
+    QCOMPARE(fill(ui(window).custom), QString("#f1f3f7"));
+    ui(window).custom->setEnabled(true);
     QVERIFY(!ui(window).up->isEnabled());
     QCOMPARE(fill(ui(window).up), QString("#f1f3f7"));
     QVERIFY(!ui(window).merge->isEnabled());
@@ -455,7 +468,25 @@ void PresentationTest::everyControlHasANameForScreenReaders() {
     for (int i = 0; i < list->childCount(); ++i)
         rows.append(list->child(i)->text(QAccessible::Name));
     QVERIFY2(rows.contains("1 of 2: a.pdf, 2 pages"), qPrintable(rows.join('|')));
-    QVERIFY2(rows.contains("2 of 2: b.pdf, 1 pages"), qPrintable(rows.join('|')));
+    QVERIFY2(rows.contains("2 of 2: b.pdf, 1 page"), qPrintable(rows.join('|')));
+}
+
+void PresentationTest::pageChoicesReadInTheirPluralForm() {
+    install_plural_forms();
+    const struct {
+        const char* choice;
+        int all;
+        const char* reads;
+    } cases[] = {
+        {"12", 12, "page 12 of 12"},
+        {"z", 1, "page 1 of 1"},
+        {"1-3", 12, "pages 1\u20133 of 12"},
+        {"1, 12", 12, "pages 1, 12 of 12"},
+        // A choice that no longer parses is shown as typed.
+        {"9", 3, "pages 9 of 3"},
+    };
+    for (const auto& c : cases)
+        QCOMPARE(page_choice_text(c.choice, c.all), QString::fromUtf8(c.reads));
 }
 
 QTEST_MAIN(PresentationTest)

@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
 
 class WindowArrangeTest : public QObject {
     Q_OBJECT
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void returnOnAButtonThatDisablesItselfActsOnce();
     void pressingAPartlyShownRowKeepsItUnderThePointer();
     void selectsManyRowsAndUndoesEveryChange();
+    void undoAndRedoAreNamedAfterTheChange();
     void sortsNaturallyByNameAndByDate();
     void aFolderBringsItsPdfsInNameOrder();
 
@@ -377,6 +379,89 @@ void WindowArrangeTest::selectsManyRowsAndUndoesEveryChange() {
     QCOMPARE(QFileInfo(window.paths()[3]).fileName(), QString("1.pdf"));
 }
 
+// The menus say what Undo and Redo would do, in the words of the change, with the number of
+// files in its plural form; with nothing to undo they are plain and disabled.
+void WindowArrangeTest::undoAndRedoAreNamedAfterTheChange() {
+    Window& window = window_with_rows(0);
+    const auto entry = [&](const QString& start) -> QAction* {
+        for (QAction* action : ui(window).arrange->menu()->actions()) {
+            if (action->text().startsWith(start))
+                return action;
+        }
+        return nullptr;
+    };
+    QAction* undo = entry("Undo");
+    QAction* redo = entry("Redo");
+    QVERIFY(undo && redo);
+    QCOMPARE(undo->text(), QString("Undo"));
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+
+    const auto select = [&](QList<int> rows) {
+        ui(window).files->setCurrentRow(rows.first(), QItemSelectionModel::ClearAndSelect);
+        for (const int row : rows.mid(1))
+            ui(window).files->setCurrentRow(row, QItemSelectionModel::Select);
+    };
+    const struct {
+        const char* change;
+        std::function<void()> act;
+        QString named;
+    } cases[] = {
+        {"adding three",
+         [&] {
+             window.add_paths(
+                 {make_pdf(*temp_, "1.pdf"), make_pdf(*temp_, "2.pdf"), make_pdf(*temp_, "3.pdf")});
+             QVERIFY(wait_idle(window));
+         },
+         "Add 3 files"},
+        {"adding one",
+         [&] {
+             window.add_paths({make_pdf(*temp_, "4.pdf")});
+             QVERIFY(wait_idle(window));
+         },
+         "Add 1 file"},
+        {"moving two",
+         [&] {
+             select({1, 2});
+             ui(window).up->click();
+         },
+         "Move 2 files"},
+        {"removing one",
+         [&] {
+             select({0});
+             ui(window).remove->click();
+         },
+         "Remove 1 file"},
+        {"sorting", [&] { window.sort_rows(Window::SortKey::Name, true); }, "Sort by name, Z to A"},
+        {"reversing", [&] { window.reverse_rows(); }, "Reverse order"},
+        {"clearing", [&] { ui(window).clear->click(); }, "Clear all"},
+    };
+    for (const auto& c : cases) {
+        const QStringList before = row_texts(window);
+        c.act();
+        const QStringList after = row_texts(window);
+        QVERIFY2(after != before, c.change);
+        QCOMPARE(undo->text(), "Undo " + c.named);
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(row_texts(window), before);
+        QCOMPARE(redo->text(), "Redo " + c.named);
+        QVERIFY(redo->isEnabled());
+        redo->trigger();
+        QCOMPARE(row_texts(window), after);
+        QVERIFY(!redo->isEnabled());
+    }
+    // A change that changes nothing is no step: the last one is still Clear all's.
+    ui(window).clear->click();
+    QCOMPARE(undo->text(), QString("Undo Clear all"));
+
+    // While a check run lasts, neither can be used.
+    window.add_paths({make_pdf(*temp_, "5.pdf")});
+    QVERIFY(window.current_run());
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(wait_idle(window));
+    QVERIFY(undo->isEnabled());
+}
+
 void WindowArrangeTest::sortsNaturallyByNameAndByDate() {
     Window& window = window_with_rows(0);
     const QStringList files = {"file10.pdf", "File2.pdf", "file1.pdf", "\u00c9t\u00e9.pdf",
@@ -438,7 +523,9 @@ void WindowArrangeTest::aFolderBringsItsPdfsInNameOrder() {
     ModalDriver driver;
     const QString folder = qpath(temp_->file("scans"));
     QVERIFY(QDir().mkpath(folder + "/sub"));
-    for (const char* name : {"p10.pdf", "p9.PDF", "p1.pdf", "..pdf", "notes.txt", "sub/deep.pdf"})
+    // Hidden files are left out: a dot file, and the "._" companions macOS leaves on sticks.
+    for (const char* name : {"p10.pdf", "p9.PDF", "p1.pdf", "..pdf", "notes.txt", "sub/deep.pdf",
+                             ".hidden.pdf", "._p1.pdf"})
         make_pdf(*temp_, QString("scans/") + name);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(folder)});

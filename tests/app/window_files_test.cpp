@@ -8,6 +8,7 @@
 #include "modal_driver.h"
 #include "pdf_fixtures.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -64,28 +65,6 @@ QString make_large_pdf(const TempFolder& folder, const std::string& name, std::s
     return qpath(path);
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
-
 } // namespace
 
 class WindowFilesTest : public QObject {
@@ -101,6 +80,7 @@ private Q_SLOTS:
     void takesDropsOnTheListAndTheWindow();
     void showsOutsideTextLiterally();
     void sizeTextUsesAPointUnderAnyLocale();
+    void theCountLineCountsTheBlankPagesOfDoubleSided();
     void offersTheDocumentsFolderThatExists_data();
     void offersTheDocumentsFolderThatExists();
 };
@@ -444,6 +424,53 @@ void WindowFilesTest::offersTheDocumentsFolderThatExists() {
     QVERIFY(
         fs::exists(fs::path(expected.toStdString()) / ui(window).filename->text().toStdString()));
     success_dialog(window)->reject();
+}
+
+// Double-sided printing adds a blank page after each file but the last that ends on an odd
+// page; the count line counts them in, and says how many there are.
+void WindowFilesTest::theCountLineCountsTheBlankPagesOfDoubleSided() {
+    const struct {
+        QList<int> pages;
+        bool double_sided;
+        const char* reads;
+    } cases[] = {
+        {{3, 1, 2}, true, "3 files  \u00B7  8 pages, 2 of them blank"},
+        {{2, 1}, true, "2 files  \u00B7  3 pages"},
+        {{1, 2}, true, "2 files  \u00B7  4 pages, 1 of them blank"},
+        {{2, 4, 1}, true, "3 files  \u00B7  7 pages"},
+        {{3, 1, 2}, false, "3 files  \u00B7  6 pages"},
+    };
+    for (const auto& c : cases) {
+        TempFolder temp;
+        auto settings = ini_settings(temp);
+        settings->setValue("double_sided", c.double_sided);
+        Window window(settings.get());
+        QStringList paths;
+        for (int i = 0; i < c.pages.size(); ++i)
+            paths.append(make_pdf(temp, QString("%1.pdf").arg(i), "A", c.pages[i]));
+        window.add_paths(paths);
+        QVERIFY(wait_idle(window));
+        QCOMPARE(ui(window).count_label->text(),
+                 "Your PDFs  \u00B7  " + QString::fromUtf8(c.reads));
+        // Turning it over counts again at once.
+        ui(window).double_sided->click();
+        ui(window).double_sided->click();
+        QCOMPARE(ui(window).count_label->text(),
+                 "Your PDFs  \u00B7  " + QString::fromUtf8(c.reads));
+    }
+    // One file has no blank after it; the count follows a row moved to the end.
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.add_paths({make_pdf(temp, "odd.pdf", "A", 1), make_pdf(temp, "even.pdf", "B", 2)});
+    QVERIFY(wait_idle(window));
+    ui(window).double_sided->click();
+    QCOMPARE(ui(window).count_label->text(),
+             QString("Your PDFs  \u00B7  2 files  \u00B7  4 pages, 1 of them blank"));
+    ui(window).files->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    ui(window).down->click();
+    QCOMPARE(ui(window).count_label->text(),
+             QString("Your PDFs  \u00B7  2 files  \u00B7  3 pages"));
 }
 
 QTEST_MAIN(WindowFilesTest)

@@ -235,6 +235,7 @@ void WindowMergeTest::mergesEndToEndAndOpensTheCompletionDialog() {
     }
 
     // Opening the folder through the desktop closes the dialog.
+    const FakeDesktop folders_only(temp, {"inode/directory"});
     DesktopRecorder desktop;
     QDesktopServices::setUrlHandler("file", &desktop, "open");
     QTest::mouseClick(dialog->location_button, Qt::LeftButton);
@@ -249,8 +250,12 @@ void WindowMergeTest::mergesEndToEndAndOpensTheCompletionDialog() {
     QVERIFY(success_dialog(window) && success_dialog(window) != dialog);
     QVERIFY(label_texts(success_dialog(window)).contains("a & c (2).pdf"));
 
-    // Without a desktop handler the dialog says where the file is and stays open.
+    // Without a program for PDFs the dialog says where the file is and stays open, also
+    // where the desktop took the request as if it could.
+    QDesktopServices::setUrlHandler("file", &desktop, "open");
     QTest::mouseClick(success_dialog(window)->file_button, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(desktop.opened.size(), 1);
     QTRY_VERIFY(!driver.seen.isEmpty());
     QCOMPARE(driver.seen.last().title, QString("Could not open"));
     QCOMPARE(driver.seen.last().text,
@@ -544,7 +549,7 @@ void WindowMergeTest::mergesTheChosenPagesDoubleSided() {
     QCOMPARE(ui(*window).files->item(0)->data(Qt::AccessibleTextRole).toString(),
              QString("1 of 3: a.pdf, 3 pages"));
     QCOMPARE(ui(*window).count_label->text(),
-             QString("Your PDFs  \u00B7  3 files  \u00B7  6 pages"));
+             QString("Your PDFs  \u00B7  3 files  \u00B7  8 pages, 2 of them blank"));
 
     window.reset();
     Window again(settings.get());
