@@ -7,6 +7,11 @@ set(TANDREL_APP_ID com.vantrosolmek.tandrel)
 set(TANDREL_PRIVATE_DIR lib/tandrel)
 
 install(TARGETS tandrel tandrel-merge RUNTIME DESTINATION ${TANDREL_PRIVATE_DIR})
+# The page renderer beside the window program, which starts it; its poppler dependency comes
+# into the package's Depends through the shared-library check.
+if(TANDREL_RENDERER_BUILT)
+    install(TARGETS tandrel-render RUNTIME DESTINATION ${TANDREL_PRIVATE_DIR})
+endif()
 install(DIRECTORY assets/ DESTINATION ${TANDREL_PRIVATE_DIR}/assets)
 
 set(links ${CMAKE_BINARY_DIR}/install-links)

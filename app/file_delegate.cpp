@@ -1,6 +1,8 @@
 #include "app/file_delegate.h"
 
 #include "app/file_row.h"
+#include "app/thumbnails/thumbnail_store.h"
+#include "core/pdf/page_choice.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -63,15 +65,69 @@ void FileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         painter->drawText(choice_area, Qt::AlignVCenter | Qt::AlignRight, shown);
     }
 
+    int name_start = name_left;
+    if (thumbnails_) {
+        const QRect box(QPoint(card.left() + name_left,
+                               card.top() + (card.height() - THUMBNAIL_BOX.height()) / 2),
+                        THUMBNAIL_BOX);
+        paint_page_picture(*painter, box, *thumbnails_, record.path,
+                           first_shown_page(choice, record.pages));
+        name_start += THUMBNAIL_ROOM;
+    }
+
     painter->setPen(QColor("#18243b"));
     painter->setFont(painted_font(segoe, 11, QFont::DemiBold));
-    const QRect name_area = card.adjusted(name_left, 0, -18 - choice_width, 0);
+    const QRect name_area = card.adjusted(name_start, 0, -18 - choice_width, 0);
     const QString name = QFileInfo(record.path).fileName();
     const QString shown =
         painter->fontMetrics().elidedText(name, Qt::ElideMiddle, name_area.width());
     painter->drawText(name_area, Qt::AlignVCenter, shown);
 
     painter->restore();
+}
+
+int first_shown_page(const QString& choice, int all_pages) {
+    if (choice.isEmpty() || all_pages < 1)
+        return 0;
+    try {
+        const auto chosen =
+            tandrel::parse_page_choice(choice.toStdString(), static_cast<std::size_t>(all_pages));
+        return chosen.empty() ? 0 : static_cast<int>(chosen.front());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void paint_page_picture(QPainter& painter, const QRect& box, ThumbnailStore& thumbnails,
+                        const QString& path, int page) {
+    // Asked for at the screen's own density, so the picture is as sharp as the text.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels(qMax(1, qRound(box.width() * ratio)), qMax(1, qRound(box.height() * ratio)));
+    const ThumbnailStore::Shown shown = thumbnails.page({path, page, pixels});
+    painter.save();
+    if (shown.state == ThumbnailStore::Shown::State::Ready) {
+        QImage image = shown.image;
+        image.setDevicePixelRatio(ratio);
+        const QSizeF size = image.deviceIndependentSize();
+        const QRectF target(box.left() + (box.width() - size.width()) / 2,
+                            box.top() + (box.height() - size.height()) / 2, size.width(),
+                            size.height());
+        painter.drawImage(target, image);
+        painter.setPen(QPen(QColor("#d5dbe5"), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(target.adjusted(-0.5, -0.5, 0.5, 0.5));
+    } else {
+        painter.setPen(QPen(QColor("#d5dbe5"), 1));
+        painter.setBrush(QColor("#f4f6fa"));
+        painter.drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+        if (shown.state == ThumbnailStore::Shown::State::Failed) {
+            // A page that cannot be shown: a struck-through sheet.
+            painter.setPen(QPen(QColor("#8994a8"), 1));
+            painter.drawLine(QRectF(box).adjusted(3, 3, -3, -3).topLeft(),
+                             QRectF(box).adjusted(3, 3, -3, -3).bottomRight());
+        }
+    }
+    painter.restore();
 }
 
 QSize FileDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

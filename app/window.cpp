@@ -8,6 +8,7 @@
 #include "app/save_folder.h"
 #include "app/screen_fit.h"
 #include "app/success_dialog.h"
+#include "app/thumbnails/page_renderer.h"
 #include "app/translations.h"
 #include "app/worker.h"
 
@@ -150,6 +151,7 @@ Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
     connect(files, &QListWidget::currentRowChanged, this, &Window::refresh);
     connect(files->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Window::refresh);
+    show_thumbnails(PageRenderer::default_helper());
     build_actions();
     name_controls();
     press_buttons_on_return(this);

@@ -27,8 +27,10 @@ class QScrollArea;
 class QPushButton;
 class QSettings;
 class QTimer;
+class PagePicker;
 class QUndoStack;
 class SuccessDialog;
+class ThumbnailStore;
 class Worker;
 
 // The main window: the list of PDFs, the output settings and the merge button.
@@ -67,8 +69,14 @@ public:
     void reverse_rows();
     // Opens a folder chooser; the PDFs directly in the chosen folder are added.
     void browse_folder();
-    // Asks which pages of the current row to merge ("1-3, 7, 10-z"), until the answer is
-    // valid or the question is cancelled.
+    // Pictures of the rows' first pages, drawn by the page renderer `helper` (tandrel-render
+    // beside the program unless a test names another); replaces the pictures shown so far.
+    void show_thumbnails(const QString& helper);
+    ThumbnailStore* thumbnails() const { return thumbnails_; }
+    // The page picker open now, if any.
+    PagePicker* page_picker() const;
+    // Opens the page picker on the current row; its choice ("1-3, 7, 10-z") replaces the
+    // row's when it is accepted, undoably.
     void choose_pages();
     // The pages a row gives to the merge: its chosen ones, or all.
     int chosen_page_count(int row) const;
@@ -124,6 +132,8 @@ private:
     QPushButton* merge = nullptr;
     QTimer* timer = nullptr;
     QPointer<QDialog> about_dialog;
+    ThumbnailStore* thumbnails_ = nullptr;
+    QPointer<PagePicker> page_picker_;
 
     ListState list_state() const;
     void restore(const ListState& state);

@@ -24,6 +24,8 @@ trap cleanup EXIT
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
 test "$(readlink -f "$(command -v tandrel)")" = /usr/lib/tandrel/tandrel
 test -f /usr/lib/tandrel/assets/vantro-solmek.png
+test -x /usr/lib/tandrel/tandrel-render
+dpkg-query -W -f='${Depends}' tandrel | grep -q libpoppler-qt6
 test -f /usr/share/icons/hicolor/256x256/apps/com.vantrosolmek.tandrel.png
 grep -q '^License: GPL-3+$' /usr/share/doc/tandrel/copyright
 

@@ -1,14 +1,19 @@
-// Takes the README's pictures from the real program: the main window with a few files and
-// the completion dialog after a real merge. At a scaling other than 100 % (QT_SCALE_FACTOR)
+// Takes the README's pictures from the real program: the main window with a few files (and
+// their page pictures, with tandrel-render beside this program), the completion dialog after
+// a real merge and the page picker. At a scaling other than 100 % (QT_SCALE_FACTOR)
 // the names end in the percentage, "main-window-150.png".
 // Usage: screenshots OUTPUT-FOLDER   (run with QT_QPA_PLATFORM=offscreen; a laptop screen:
 //        QT_QPA_PLATFORM=offscreen:configfile=tests/app/screens/laptop-1920x1080.json)
+#include "app/file_delegate.h"
 #include "app/file_list.h"
 #include "app/file_row.h"
 #include "app/fonts.h"
+#include "app/page_picker.h"
 #include "app/style.h"
 #include "app/success_dialog.h"
+#include "app/thumbnails/thumbnail_store.h"
 #include "app/window.h"
+#include "app_fixtures.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
 
@@ -19,6 +24,31 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+
+namespace {
+
+// Waits until every row's picture has come or failed (or a minute has passed).
+bool pictures_settled(Window& window) {
+    FileList* files = ui(window).files;
+    const qreal ratio = files->viewport()->devicePixelRatioF();
+    const QSize pixels(qRound(FileDelegate::THUMBNAIL_BOX.width() * ratio),
+                       qRound(FileDelegate::THUMBNAIL_BOX.height() * ratio));
+    return QTest::qWaitFor(
+        [&] {
+            for (int row = 0; row < files->count(); ++row) {
+                const int page = first_shown_page(row_page_choice(files->item(row)),
+                                                  row_record(files->item(row)).pages);
+                if (window.thumbnails()
+                        ->page({row_record(files->item(row)).path, page, pixels})
+                        .state == ThumbnailStore::Shown::State::Waiting)
+                    return false;
+            }
+            return true;
+        },
+        60000);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -50,43 +80,59 @@ int main(int argc, char** argv) {
     const QString suffix =
         qFuzzyCompare(scale, 1.0) ? QString() : QStringLiteral("-%1").arg(qRound(scale * 100));
     window.add_paths(files);
-    if (!QTest::qWaitFor([&] { return window.worker.isNull(); }, 20000))
+    if (!QTest::qWaitFor([&] { return window.current_run() == nullptr; }, 20000))
         return 1;
-    window.files->setCurrentRow(1);
+    ui(window).files->setCurrentRow(1);
+    pictures_settled(window);
     QTest::qWait(100);
     bool ok = window.grab().save(out + "/main-window" + suffix + ".png");
 
     window.start_merge();
-    if (!QTest::qWaitFor([&] { return window.worker.isNull() && window.success_dialog; }, 20000))
+    if (!QTest::qWaitFor([&] { return window.current_run() == nullptr && success_dialog(window); },
+                         20000))
         return 1;
     QTest::qWait(100);
-    ok = ok && window.success_dialog->grab().save(out + "/completion-dialog" + suffix + ".png");
-    window.success_dialog->accept();
+    ok = ok && success_dialog(window)->grab().save(out + "/completion-dialog" + suffix + ".png");
+    success_dialog(window)->accept();
 
     // Pages chosen on a row, two rows marked, double-sided printing on.
-    set_row_page_choice(window.files->item(3), QStringLiteral("1-3, 6"));
-    window.files->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
-    window.files->setCurrentRow(3, QItemSelectionModel::Select);
-    window.files->setFocus();
-    window.folder->deselect();
-    window.double_sided->setChecked(true);
+    FileList* list = ui(window).files;
+    set_row_page_choice(list->item(3), QStringLiteral("1-3, 6"));
+    list->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+    list->setCurrentRow(3, QItemSelectionModel::Select);
+    list->setFocus();
+    ui(window).folder->deselect();
+    ui(window).double_sided->setChecked(true);
     window.refresh();
+    pictures_settled(window);
     QTest::qWait(100);
     ok = ok && window.grab().save(out + "/main-window-choices" + suffix + ".png");
 
     // The Sort button's menu.
-    window.arrange->menu()->popup(window.arrange->mapToGlobal(QPoint(0, window.arrange->height())));
+    QPushButton* arrange = ui(window).arrange;
+    arrange->menu()->popup(arrange->mapToGlobal(QPoint(0, arrange->height())));
     QTest::qWait(100);
-    ok = ok && window.arrange->menu()->grab().save(out + "/sort-menu" + suffix + ".png");
-    window.arrange->menu()->hide();
+    ok = ok && arrange->menu()->grab().save(out + "/sort-menu" + suffix + ".png");
+    arrange->menu()->hide();
+
+    // The page picker on the last file, with its choice marked.
+    list->setCurrentRow(3, QItemSelectionModel::ClearAndSelect);
+    window.choose_pages();
+    if (PagePicker* picker = window.page_picker()) {
+        picker->resize(640, 480);
+        QTest::qWait(3000);
+        ok = ok && picker->grab().save(out + "/page-picker" + suffix + ".png");
+        picker->reject();
+    }
 
     // A short window: the compact header, the save card in view.
     Window short_window(&settings);
     short_window.resize(900, 640);
     short_window.show();
     short_window.add_paths(files);
-    if (!QTest::qWaitFor([&] { return short_window.worker.isNull(); }, 20000))
+    if (!QTest::qWaitFor([&] { return short_window.current_run() == nullptr; }, 20000))
         return 1;
+    pictures_settled(short_window);
     QTest::qWait(100);
     ok = ok && short_window.grab().save(out + "/main-window-short" + suffix + ".png");
     return ok ? 0 : 1;

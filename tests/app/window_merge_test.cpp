@@ -1,6 +1,7 @@
 // The output card and the merge as a user drives them, from the filename field to the
 // completion dialog.
 #include "app/file_list.h"
+#include "app/page_picker.h"
 #include "app/success_dialog.h"
 #include "app/window.h"
 #include "app/worker.h"
@@ -13,9 +14,9 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -479,32 +480,49 @@ void WindowMergeTest::mergesTheChosenPagesDoubleSided() {
                        make_pdf(temp, "c.pdf", "C", 2)});
     QVERIFY(wait_idle(*window));
 
-    // F2 on the first row asks for its pages; a wrong answer is explained and asked again.
+    // F2 on the first row opens the page picker; a wrong answer is explained beside the
+    // text, and OK waits for a right one.
     ModalDriver driver;
-    QStringList answers = {"4", "1 2", "z-2"};
-    QStringList prompts;
-    driver.handler = [&](QWidget* modal) {
-        auto* ask = qobject_cast<QInputDialog*>(modal);
-        if (!ask || answers.isEmpty())
-            return false;
-        prompts.append(ask->labelText());
-        ask->setTextValue(answers.takeFirst());
-        ask->accept();
-        return true;
-    };
     ui(*window).files->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     ui(*window).files->setFocus();
     QTest::keyClick(ui(*window).files, Qt::Key_F2);
-    QVERIFY(answers.isEmpty());
-    QCOMPARE(prompts.size(), 3);
-    QVERIFY(prompts[0].contains("a.pdf") && prompts[0].contains("it has 3"));
-    QCOMPARE(driver.seen.size(), 5);
-    QCOMPARE(driver.seen[1].title, QString("Check the pages"));
-    QCOMPARE(driver.seen[1].text, QString("This file has 3 pages; there is no page 4."));
+    PagePicker* picker = window->page_picker();
+    QVERIFY(picker && picker->isVisible());
+    QCOMPARE(picker->windowModality(), Qt::WindowModal);
+    QStringList texts;
+    for (const QLabel* label : picker->findChildren<QLabel*>())
+        texts.append(label->text());
+    QVERIFY2(texts.join('\n').contains("a.pdf") && texts.join('\n').contains("it has 3"),
+             qPrintable(texts.join('\n')));
+    QCOMPARE(picker->grid()->count(), 3);
+    auto* problem = picker->findChild<QLabel*>("pageRangeProblem");
+    QPushButton* ok = nullptr;
+    for (QPushButton* button : picker->findChildren<QPushButton*>())
+        if (button->text().remove('&') == "OK")
+            ok = button;
+    QVERIFY(problem && ok);
+    const auto type_pages = [&](const QString& text) {
+        picker->range()->setFocus();
+        picker->range()->selectAll();
+        QTest::keyClick(picker->range(), Qt::Key_Backspace);
+        QTest::keyClicks(picker->range(), text);
+    };
+    type_pages("4");
+    QVERIFY(!ok->isEnabled() && problem->isVisible());
+    QCOMPARE(problem->text(), QString("This file has 3 pages; there is no page 4."));
+    QCOMPARE(problem->textFormat(), Qt::PlainText);
     // A blank inside a number is explained too, not taken as page 12.
-    QCOMPARE(driver.seen[3].title, QString("Check the pages"));
-    QVERIFY2(driver.seen[3].text.startsWith("There is a blank inside \"1 2\"."),
-             qPrintable(driver.seen[3].text));
+    type_pages("1 2");
+    QVERIFY(!ok->isEnabled());
+    QVERIFY2(problem->text().startsWith("There is a blank inside \"1 2\"."),
+             qPrintable(problem->text()));
+    type_pages("z-2");
+    QVERIFY(ok->isEnabled() && !problem->isVisible());
+    QCOMPARE(picker->marked_pages(), QList<int>({1, 2}));
+    // Return in the text takes the choice.
+    QTest::keyClick(picker->range(), Qt::Key_Return);
+    QTRY_VERIFY(window->page_picker() == nullptr);
+    QVERIFY(driver.seen.isEmpty());
     // The card and the count line count the chosen pages.
     QCOMPARE(ui(*window).files->item(0)->data(Qt::AccessibleTextRole).toString(),
              QString("1 of 3: a.pdf, pages 3\u20132 of 3"));
@@ -553,18 +571,16 @@ void WindowMergeTest::aPageLeftOutLeavesNothingOfItself() {
     window.add_paths({qpath(secret), make_pdf(temp, "b.pdf", "B", 1)});
     QVERIFY(wait_idle(window));
 
-    ModalDriver driver;
-    driver.handler = [&](QWidget* modal) {
-        auto* ask = qobject_cast<QInputDialog*>(modal);
-        if (!ask)
-            return false;
-        ask->setTextValue("1");
-        ask->accept();
-        return true;
-    };
     ui(window).files->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     ui(window).files->setFocus();
     QTest::keyClick(ui(window).files, Qt::Key_F2);
+    PagePicker* picker = window.page_picker();
+    QVERIFY(picker);
+    // The first page alone, marked with a click on it.
+    QTest::mouseClick(picker->grid()->viewport(), Qt::LeftButton, {},
+                      picker->grid()->visualItemRect(picker->grid()->item(0)).center());
+    QCOMPARE(picker->range()->text(), QString("1"));
+    picker->accept();
     type_filename(window, "chosen.pdf");
     window.start_merge();
     QVERIFY(wait_idle(window));
