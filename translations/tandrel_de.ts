@@ -4,7 +4,7 @@
 <context>
     <name>FileDelegate</name>
     <message>
-        <location filename="../app/file_delegate.cpp" line="+90"/>
+        <location filename="../app/file_delegate.cpp" line="+146"/>
         <source>Drop your PDFs here</source>
         <translation>Ziehen Sie Ihre PDFs hierher</translation>
     </message>
@@ -33,6 +33,68 @@
         <location line="+4"/>
         <source>pages %1 of %2</source>
         <translation>Seiten %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>PagePicker</name>
+    <message>
+        <location filename="../app/page_picker.cpp" line="+64"/>
+        <source>cannot show this page</source>
+        <translation>Seite kann nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Choose pages</source>
+        <translation>Seiten auswählen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pages of %1 to merge (it has %2). Click, Ctrl-click, Shift-click or drag to mark them; double-click or Space shows a page large.</source>
+        <translation>Seiten von %1, die zusammengeführt werden (die Datei hat %2). Klicken, Strg-Klicken, Umschalt-Klicken oder Ziehen markiert sie; Doppelklick oder Leertaste zeigt eine Seite groß an.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pages:</source>
+        <translation>Seiten:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>every page (or for example 1-3, 7, 10-z)</source>
+        <translation>alle Seiten (oder zum Beispiel 1-3, 7, 10-z)</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Mark at least one page.</source>
+        <translation>Markieren Sie mindestens eine Seite.</translation>
+    </message>
+</context>
+<context>
+    <name>PageView</name>
+    <message>
+        <location filename="../app/page_view.cpp" line="+52"/>
+        <location line="+17"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Drawing the page…</source>
+        <translation>Seite wird dargestellt …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tandrel cannot show this page.</source>
+        <translation>Tandrel kann diese Seite nicht anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -129,7 +191,7 @@
 <context>
     <name>Window</name>
     <message>
-        <location filename="../app/window.cpp" line="+51"/>
+        <location filename="../app/window.cpp" line="+65"/>
         <source>Add at least 2 PDFs to get started.</source>
         <translation>Fügen Sie mindestens 2 PDFs hinzu, um zu beginnen.</translation>
     </message>
@@ -145,7 +207,7 @@
         <translation>DATEIEN ZUSAMMENFÜHREN</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>About Tandrel</source>
         <translation>Über Tandrel</translation>
     </message>
@@ -293,7 +355,7 @@
         <translation>Zusammengeführtes PDF speichern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save folder</source>
         <translation>Speicherordner</translation>
     </message>
@@ -456,26 +518,9 @@
         <translation>Das zusammengeführte PDF wurde erfolgreich gespeichert.</translation>
     </message>
     <message>
-        <location filename="../app/window_pages.cpp" line="+30"/>
-        <source>Choose pages</source>
-        <translation>Seiten auswählen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pages of %1 to merge (it has %2), for example 1-3, 7, 10-z
-(z is the last page; 5-1 runs backwards). Empty for every page.</source>
-        <translation>Seiten von %1, die zusammengeführt werden (die Datei hat %2), zum Beispiel 1-3, 7, 10-z
-(z ist die letzte Seite; 5-1 läuft rückwärts). Leer für alle Seiten.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location filename="../app/window_pages.cpp" line="+38"/>
         <source>Choose pages of %1</source>
         <translation>Seiten von %1 auswählen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Check the pages</source>
-        <translation>Seiten prüfen</translation>
     </message>
     <message>
         <location filename="../app/window_rows.cpp" line="-177"/>

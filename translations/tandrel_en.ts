@@ -26,7 +26,7 @@
 <context>
     <name>Window</name>
     <message numerus="yes">
-        <location filename="../app/window.cpp" line="+274"/>
+        <location filename="../app/window.cpp" line="+289"/>
         <location filename="../app/window_rows.cpp" line="+218"/>
         <source>Move %n file(s)</source>
         <translation>
