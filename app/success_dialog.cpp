@@ -2,6 +2,7 @@
 
 #include "app/desktop_handler.h"
 #include "app/message_box.h"
+#include "app/shown_path.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -47,7 +48,7 @@ SuccessDialog::SuccessDialog(const QString& destination, int count, QWidget* par
     summary->setTextFormat(Qt::PlainText);
     layout->addWidget(summary);
     layout->addWidget(path_label(info.fileName()));
-    layout->addWidget(path_label(folder));
+    layout->addWidget(path_label(shown_path(folder)));
 
     auto* buttons = new QHBoxLayout;
     done_button = new QPushButton(QStringLiteral("Done"));
@@ -72,5 +73,6 @@ void SuccessDialog::open_path(const QString& path) {
         return;
     }
     show_warning(this, QStringLiteral("Could not open"),
-                 QStringLiteral("Please open this location in File Explorer:\n") + path);
+                 QStringLiteral("Please open this location in File Explorer:\n") +
+                     shown_path(path));
 }
