@@ -22,7 +22,7 @@ QList<LibraryLicence> library_licences() {
 
 QDialog* build_about_dialog(QWidget* parent) {
     auto* dialog = new QDialog(parent);
-    dialog->setWindowTitle(QStringLiteral("About Tandrel"));
+    dialog->setWindowTitle(QObject::tr("About Tandrel"));
     dialog->setFixedWidth(400);
 
     auto* layout = new QVBoxLayout(dialog);
@@ -33,16 +33,15 @@ QDialog* build_about_dialog(QWidget* parent) {
     auto* title = new QLabel(QStringLiteral("Tandrel"));
     title->setObjectName(QStringLiteral("dialogTitle"));
     layout->addWidget(title);
-    for (const QString& text : {QStringLiteral("Version ") + APP_VERSION,
-                                QStringLiteral("A simple problem solved by Vantro Solmek.")}) {
+    for (const QString& text : {QObject::tr("Version %1").arg(APP_VERSION),
+                                QObject::tr("A simple problem solved by Vantro Solmek.")}) {
         auto* label = new QLabel(text);
         label->setTextFormat(Qt::PlainText);
         layout->addWidget(label);
     }
 
     auto* channel = new QLabel(
-        QStringLiteral(
-            "<a href=\"%1\" style=\"color: #be450c;\">Vantro Solmek on YouTube \u2197</a>")
+        QObject::tr("<a href=\"%1\" style=\"color: #be450c;\">Vantro Solmek on YouTube \u2197</a>")
             .arg(YOUTUBE_URL.toHtmlEscaped()));
     channel->setTextFormat(Qt::RichText);
     channel->setOpenExternalLinks(true);
@@ -50,8 +49,8 @@ QDialog* build_about_dialog(QWidget* parent) {
     layout->addWidget(channel);
 
     auto* request = new QLabel(
-        QStringLiteral("Need a solution to a software, computer or CAD design problem? Send your "
-                       "request to <a href=\"mailto:%1\" style=\"color: #be450c;\">%1</a>.")
+        QObject::tr("Need a solution to a software, computer or CAD design problem? Send your "
+                    "request to <a href=\"mailto:%1\" style=\"color: #be450c;\">%1</a>.")
             .arg(MAKER_EMAIL.toHtmlEscaped()));
     request->setTextFormat(Qt::RichText);
     request->setWordWrap(true);
@@ -77,7 +76,7 @@ QDialog* build_about_dialog(QWidget* parent) {
     built_with->setWordWrap(true);
     layout->addWidget(built_with);
 
-    auto* done = new QPushButton(QStringLiteral("Done"));
+    auto* done = new QPushButton(QObject::tr("Done"));
     QObject::connect(done, &QPushButton::clicked, dialog, &QDialog::accept);
     layout->addWidget(done, 0, Qt::AlignRight);
     return dialog;

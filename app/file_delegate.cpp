@@ -2,6 +2,7 @@
 
 #include "app/file_row.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -85,10 +86,12 @@ void paint_drop_invitation(QPainter& painter, const QRect& area) {
 
     painter.setPen(QColor("#24334b"));
     painter.setFont(painted_font(segoe, 15, QFont::DemiBold));
-    painter.drawText(area, Qt::AlignCenter, QStringLiteral("Drop your PDFs here"));
+    painter.drawText(area, Qt::AlignCenter,
+                     QCoreApplication::translate("FileDelegate", "Drop your PDFs here"));
 
     painter.setPen(QColor("#6b7890"));
     painter.setFont(painted_font(segoe, 10, QFont::Normal));
-    painter.drawText(area.adjusted(0, 64, 0, 0), Qt::AlignCenter,
-                     QStringLiteral("or click Add PDFs to choose files"));
+    painter.drawText(
+        area.adjusted(0, 64, 0, 0), Qt::AlignCenter,
+        QCoreApplication::translate("FileDelegate", "or click Add PDFs to choose files"));
 }

@@ -20,8 +20,8 @@ QListWidgetItem* make_row(const FileRecord& record, const QString& page_choice) 
     item->setData(Qt::UserRole, QVariant::fromValue(record));
     item->setData(PAGE_CHOICE_ROLE, page_choice);
     item->setToolTip(plain_tooltip(shown_path(record.path) + QLatin1Char('\n') +
-                                   QString::number(record.pages) +
-                                   QStringLiteral(" pages \u00B7 ") + record.size_text));
+                                   QCoreApplication::translate("FileRow", "%1 pages \u00B7 %2")
+                                       .arg(QString::number(record.pages), record.size_text)));
     item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
     return item;
 }
@@ -50,8 +50,9 @@ QString page_choice_text(const QString& choice, int all_pages) {
     try {
         const auto chosen =
             tandrel::parse_page_choice(choice.toStdString(), static_cast<std::size_t>(all_pages));
-        return QCoreApplication::translate("FileRow", "page(s) %1 of %2", nullptr,
-                                           static_cast<int>(chosen.size()))
+        // Counted beforehand: lupdate does not see a message whose count is a cast.
+        const int count = static_cast<int>(chosen.size());
+        return QCoreApplication::translate("FileRow", "page(s) %1 of %2", nullptr, count)
             .arg(QString::fromStdString(tandrel::describe_page_choice(chosen)))
             .arg(all_pages);
     } catch (const std::exception&) {

@@ -1,13 +1,14 @@
 #include "app/fonts.h"
-#include "app/plural_forms.h"
 #include "app/running_marker.h"
 #include "app/style.h"
+#include "app/translations.h"
 #include "app/window.h"
 #include "core/os/allocator.h"
 #include "core/os/interrupt_cleanup.h"
 #include "core/os/open_file_limit.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char** argv) {
     tandrel::tune_allocator();
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     hold_running_marker();
     QApplication application(argc, argv);
     install_font_substitutes();
-    install_plural_forms();
+    install_translations(QLocale::system());
     QApplication::setStyle(QStringLiteral("Fusion"));
     application.setStyleSheet(STYLE);
 

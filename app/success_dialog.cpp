@@ -29,7 +29,7 @@ QLabel* path_label(const QString& text) {
 
 SuccessDialog::SuccessDialog(const QString& destination, int count, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Merge complete"));
+    setWindowTitle(tr("Merge complete"));
     setModal(true);
     setFixedWidth(560);
 
@@ -40,22 +40,21 @@ SuccessDialog::SuccessDialog(const QString& destination, int count, QWidget* par
     layout->setContentsMargins(28, 24, 28, 24);
     layout->setSpacing(14);
 
-    auto* title = new QLabel(QStringLiteral("Files successfully merged"));
+    auto* title = new QLabel(tr("Files successfully merged"));
     title->setObjectName(QStringLiteral("dialogTitle"));
     layout->addWidget(title);
-    auto* summary =
-        new QLabel(QString::number(count) + QStringLiteral(" PDFs combined into one file."));
+    auto* summary = new QLabel(tr("%n PDFs combined into one file.", nullptr, count));
     summary->setTextFormat(Qt::PlainText);
     layout->addWidget(summary);
     layout->addWidget(path_label(info.fileName()));
     layout->addWidget(path_label(shown_path(folder)));
 
     auto* buttons = new QHBoxLayout;
-    done_button = new QPushButton(QStringLiteral("Done"));
+    done_button = new QPushButton(tr("Done"));
     done_button->setObjectName(QStringLiteral("primary"));
     done_button->setDefault(true);
-    file_button = new QPushButton(QStringLiteral("Open Merged File"));
-    location_button = new QPushButton(QStringLiteral("Open File Location"));
+    file_button = new QPushButton(tr("Open Merged File"));
+    location_button = new QPushButton(tr("Open File Location"));
     buttons->addWidget(done_button);
     buttons->addWidget(file_button);
     buttons->addWidget(location_button);
@@ -72,7 +71,6 @@ void SuccessDialog::open_path(const QString& path) {
         accept();
         return;
     }
-    show_warning(this, QStringLiteral("Could not open"),
-                 QStringLiteral("Please open this location in File Explorer:\n") +
-                     shown_path(path));
+    show_warning(this, tr("Could not open"),
+                 tr("Please open this location in File Explorer:\n%1").arg(shown_path(path)));
 }

@@ -4,11 +4,11 @@
 #include "app/brand.h"
 #include "app/brand_banner.h"
 #include "app/file_list.h"
-#include "app/plural_forms.h"
 #include "app/return_key.h"
 #include "app/save_folder.h"
 #include "app/screen_fit.h"
 #include "app/success_dialog.h"
+#include "app/translations.h"
 #include "app/worker.h"
 
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -39,20 +40,32 @@ QVBoxLayout* content_card_layout(QFrame* card, const QMargins& margins) {
     return layout;
 }
 
-QLabel* row_label(const QString& text) {
+// The labels of the output card's rows, one column as wide as the longest of them in the
+// language shown (German's are longer than English's), so the fields line up.
+QLabel* row_label(const QString& text, QList<QLabel*>& column) {
     auto* label = new QLabel(text);
-    label->setFixedWidth(110);
+    column.append(label);
     return label;
+}
+
+void fit_label_column(const QList<QLabel*>& column) {
+    int width = 110;
+    for (QLabel* label : column) {
+        label->ensurePolished(); // the style sheet's font decides the width
+        width = std::max(width, label->sizeHint().width());
+    }
+    for (QLabel* label : column)
+        label->setFixedWidth(width);
 }
 
 } // namespace
 
 QString Window::start_text() {
-    return QStringLiteral("Add at least 2 PDFs to get started.");
+    return tr("Add at least 2 PDFs to get started.");
 }
 
 Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
-    install_plural_forms();
+    install_english_plural_forms();
     if (!settings) {
         own_settings_ =
             std::make_unique<QSettings>(QStringLiteral("Tandrel"), QStringLiteral("Tandrel"));
@@ -76,8 +89,8 @@ Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     column->addWidget(build_header_card());
-    auto* steps = new QLabel(QStringLiteral(
-        "1  Add your PDFs     \u2192     2  Drag to reorder     \u2192     3  Merge and save"));
+    auto* steps = new QLabel(
+        tr("1  Add your PDFs     \u2192     2  Drag to reorder     \u2192     3  Merge and save"));
     steps->setObjectName(QStringLiteral("steps"));
     hidden_when_compact_.append(steps);
     column->addWidget(steps);
@@ -120,7 +133,7 @@ Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
     status->setFixedHeight(36);
     status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     bottom->addWidget(status, 1);
-    merge = new QPushButton(QStringLiteral("MERGE FILES"));
+    merge = new QPushButton(tr("MERGE FILES"));
     merge->setObjectName(QStringLiteral("primary"));
     merge->setMinimumSize(210, 52);
     connect(merge, &QPushButton::clicked, this, &Window::start_merge);
@@ -210,8 +223,7 @@ QWidget* Window::build_header_card() {
     auto* title = new QLabel(QStringLiteral("Tandrel"));
     title->setObjectName(QStringLiteral("title"));
     titles->addWidget(title);
-    for (const QString& line :
-         {QStringLiteral("Multiple PDFs. One tidy file."), QStringLiteral("Local & private")}) {
+    for (const QString& line : {tr("Multiple PDFs. One tidy file."), tr("Local & private")}) {
         auto* label = new QLabel(line);
         hidden_when_compact_.append(label);
         titles->addWidget(label);
@@ -220,7 +232,7 @@ QWidget* Window::build_header_card() {
     layout->addLayout(titles);
     layout->addStretch();
 
-    about = new QPushButton(QStringLiteral("About"));
+    about = new QPushButton(tr("About"));
     layout->addWidget(about, 0, Qt::AlignVCenter);
     connect(about, &QPushButton::clicked, this, &Window::show_about);
     return card;
@@ -232,22 +244,22 @@ QWidget* Window::build_file_card() {
     file_card_layout_ = layout;
 
     auto* bar = new QHBoxLayout;
-    count_label = new QLabel(QStringLiteral("Your PDFs"));
+    count_label = new QLabel(tr("Your PDFs"));
     count_label->setObjectName(QStringLiteral("section"));
     bar->addWidget(count_label);
     bar->addStretch();
-    arrange = new QPushButton(QStringLiteral("Sort"));
+    arrange = new QPushButton(tr("Sort"));
     bar->addWidget(arrange);
-    add_folder = new QPushButton(QStringLiteral("Add folder"));
+    add_folder = new QPushButton(tr("Add folder"));
     bar->addWidget(add_folder);
-    add = new QPushButton(QStringLiteral("+  Add PDFs"));
+    add = new QPushButton(tr("+  Add PDFs"));
     bar->addWidget(add);
     layout->addLayout(bar);
     connect(add, &QPushButton::clicked, this, &Window::browse);
     connect(add_folder, &QPushButton::clicked, this, &Window::browse_folder);
 
-    auto* hint = new QLabel(
-        QStringLiteral("Files merge from top to bottom. Drag a row to change its position."));
+    auto* hint =
+        new QLabel(tr("Files merge from top to bottom. Drag a row to change its position."));
     hidden_when_compact_.append(hint);
     layout->addWidget(hint);
     files = new FileList;
@@ -255,10 +267,10 @@ QWidget* Window::build_file_card() {
     connect(files, &FileList::filesDropped, this, &Window::add_paths);
 
     auto* actions = new QHBoxLayout;
-    up = new QPushButton(QStringLiteral("\u2191  Move up"));
-    down = new QPushButton(QStringLiteral("\u2193  Move down"));
-    remove = new QPushButton(QStringLiteral("Remove"));
-    clear = new QPushButton(QStringLiteral("Clear all"));
+    up = new QPushButton(tr("\u2191  Move up"));
+    down = new QPushButton(tr("\u2193  Move down"));
+    remove = new QPushButton(tr("Remove"));
+    clear = new QPushButton(tr("Clear all"));
     actions->addWidget(up);
     actions->addWidget(down);
     actions->addWidget(remove);
@@ -299,41 +311,41 @@ QWidget* Window::build_output_card() {
     layout->setSpacing(8);
     output_card_layout_ = layout;
 
-    auto* section = new QLabel(QStringLiteral("Save your merged PDF"));
+    auto* section = new QLabel(tr("Save your merged PDF"));
     section->setObjectName(QStringLiteral("section"));
     layout->addWidget(section);
 
+    QList<QLabel*> labels;
     const QString default_folder = default_save_folder();
     auto* folder_row = new QHBoxLayout;
-    folder_row->addWidget(row_label(QStringLiteral("Save folder")));
+    folder_row->addWidget(row_label(tr("Save folder"), labels));
     folder = new QLineEdit(settings->value(QStringLiteral("folder"), default_folder).toString());
     folder->setReadOnly(true);
-    folder->setAccessibleName(QStringLiteral("Default save folder"));
+    folder->setAccessibleName(tr("Default save folder"));
     folder_row->addWidget(folder);
-    change = new QPushButton(QStringLiteral("Choose folder"));
+    change = new QPushButton(tr("Choose folder"));
     folder_row->addWidget(change);
     connect(change, &QPushButton::clicked, this, &Window::choose_folder);
     layout->addLayout(folder_row);
 
     auto* custom_row = new QHBoxLayout;
-    custom_row->addWidget(row_label(QStringLiteral("Default name text")));
+    custom_row->addWidget(row_label(tr("Default name text"), labels));
     custom = new QLineEdit(
         settings->value(QStringLiteral("custom"), QStringLiteral("Merged")).toString());
     custom->setMaxLength(100);
-    custom->setPlaceholderText(QStringLiteral("e.g. Project documents"));
-    custom->setAccessibleName(QStringLiteral("Custom filename text"));
-    custom->setToolTip(QStringLiteral("Custom filename text, remembered for next time."));
+    custom->setPlaceholderText(tr("e.g. Project documents"));
+    custom->setAccessibleName(tr("Custom filename text"));
+    custom->setToolTip(tr("Custom filename text, remembered for next time."));
     // Connected only now, so building the window never writes the store.
     connect(custom, &QLineEdit::textChanged, this, &Window::save_preferences);
     custom_row->addWidget(custom);
     layout->addLayout(custom_row);
 
     auto* filename_row = new QHBoxLayout;
-    filename_row->addWidget(row_label(QStringLiteral("Filename")));
+    filename_row->addWidget(row_label(tr("Filename"), labels));
     filename = new QLineEdit;
-    filename->setAccessibleName(QStringLiteral("Output filename"));
-    filename->setToolTip(
-        QStringLiteral("Edit the complete filename for this merge, or choose Use default."));
+    filename->setAccessibleName(tr("Output filename"));
+    filename->setToolTip(tr("Edit the complete filename for this merge, or choose Use default."));
     filename->setMaxLength(180);
     connect(filename, &QLineEdit::textEdited, this, &Window::filename_changed);
     // Return after typing the name merges, as MERGE FILES would.
@@ -342,18 +354,19 @@ QWidget* Window::build_output_card() {
             start_merge();
     });
     filename_row->addWidget(filename);
-    reset_name = new QPushButton(QStringLiteral("Use default"));
+    reset_name = new QPushButton(tr("Use default"));
     filename_row->addWidget(reset_name);
     connect(reset_name, &QPushButton::clicked, this, &Window::restore_name);
     layout->addLayout(filename_row);
 
-    double_sided = new QCheckBox(QStringLiteral("Double-sided printing: start each file on a "
-                                                "front page (adds a blank page where needed)"));
+    double_sided = new QCheckBox(tr("Double-sided printing: start each file on a "
+                                    "front page (adds a blank page where needed)"));
     double_sided->setChecked(settings->value(QStringLiteral("double_sided"), false).toBool());
-    double_sided->setAccessibleName(QStringLiteral("Double-sided printing"));
+    double_sided->setAccessibleName(tr("Double-sided printing"));
     connect(double_sided, &QCheckBox::toggled, this, &Window::save_preferences);
     connect(double_sided, &QCheckBox::toggled, this, &Window::refresh);
     layout->addWidget(double_sided);
+    fit_label_column(labels);
 
     for (QLineEdit* field : {folder, custom, filename})
         field->setFixedHeight(38);

@@ -57,13 +57,12 @@ void Window::set_busy(bool busy) {
     const bool merging = worker && !worker->destination.isEmpty();
     progress->setRange(0, merging ? 100 : 0);
     progress->setValue(0);
-    merge->setText(busy ? QStringLiteral("WORKING\u2026") : QStringLiteral("MERGE FILES"));
+    merge->setText(busy ? tr("WORKING\u2026") : tr("MERGE FILES"));
     refresh();
 }
 
 void Window::failed(const QString& message) {
-    status->setText(
-        QStringLiteral("Could not complete the operation. Your original PDFs are unchanged."));
+    status->setText(tr("Could not complete the operation. Your original PDFs are unchanged."));
     show_warning(this, QStringLiteral("Tandrel"), message);
 }
 
@@ -72,9 +71,9 @@ void Window::closeEvent(QCloseEvent* event) {
         event->ignore();
         if (wait_box_)
             return; // already asking
-        show_information(this, QStringLiteral("Please wait"),
-                         QStringLiteral("Please wait for the current operation to finish before "
-                                        "closing."),
+        show_information(this, tr("Please wait"),
+                         tr("Please wait for the current operation to finish before "
+                            "closing."),
                          &wait_box_);
         return;
     }

@@ -19,9 +19,9 @@ void Window::build_actions() {
     // A command restores the list before the stack moves its index; the actions follow after.
     connect(undo_stack_, &QUndoStack::indexChanged, this,
             [this] { refresh_undo_actions(worker != nullptr); });
-    undo_action_ = action(QStringLiteral("Undo"), &Window::undo);
+    undo_action_ = action(tr("Undo"), &Window::undo);
     undo_action_->setShortcuts({QKeySequence::Undo});
-    redo_action_ = action(QStringLiteral("Redo"), &Window::redo);
+    redo_action_ = action(tr("Redo"), &Window::redo);
     redo_action_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // The shortcuts work anywhere in the window; a text field with the keyboard takes its own
@@ -31,32 +31,32 @@ void Window::build_actions() {
         addAction(shortcut);
     }
 
-    pages_action_ = action(QStringLiteral("Choose pages\u2026"), &Window::choose_pages);
+    pages_action_ = action(tr("Choose pages\u2026"), &Window::choose_pages);
     pages_action_->setShortcut(QKeySequence(Qt::Key_F2));
     pages_action_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     files->addAction(pages_action_);
 
     arrange_menu_ = new QMenu(this);
-    arrange_menu_->setAccessibleName(QStringLiteral("Sort and arrange"));
+    arrange_menu_->setAccessibleName(tr("Sort and arrange"));
     const struct {
         const char* text;
         SortKey key;
         bool descending;
     } sorts[] = {
-        {"Sort by name, A to Z", SortKey::Name, false},
-        {"Sort by name, Z to A", SortKey::Name, true},
-        {"Sort by date modified, oldest first", SortKey::Modified, false},
-        {"Sort by date modified, newest first", SortKey::Modified, true},
+        {QT_TR_NOOP("Sort by name, A to Z"), SortKey::Name, false},
+        {QT_TR_NOOP("Sort by name, Z to A"), SortKey::Name, true},
+        {QT_TR_NOOP("Sort by date modified, oldest first"), SortKey::Modified, false},
+        {QT_TR_NOOP("Sort by date modified, newest first"), SortKey::Modified, true},
     };
     for (const auto& sort : sorts) {
-        QAction* made = arrange_menu_->addAction(QString::fromUtf8(sort.text));
+        QAction* made = arrange_menu_->addAction(tr(sort.text));
         const SortKey key = sort.key;
         const bool descending = sort.descending;
         connect(made, &QAction::triggered, this,
                 [this, key, descending] { sort_rows(key, descending); });
         list_actions_.append(made);
     }
-    QAction* reverse = arrange_menu_->addAction(QStringLiteral("Reverse order"));
+    QAction* reverse = arrange_menu_->addAction(tr("Reverse order"));
     connect(reverse, &QAction::triggered, this, &Window::reverse_rows);
     list_actions_.append(reverse);
     arrange_menu_->addSeparator();
@@ -74,7 +74,7 @@ void Window::show_list_menu(const QPoint& pos) {
     for (QAction* sort : list_actions_)
         menu.addAction(sort);
     menu.addSeparator();
-    QAction* remove_rows = menu.addAction(QStringLiteral("Remove"));
+    QAction* remove_rows = menu.addAction(tr("Remove"));
     remove_rows->setShortcut(QKeySequence::Delete);
     remove_rows->setEnabled(remove->isEnabled());
     connect(remove_rows, &QAction::triggered, this, &Window::remove_current);

@@ -39,9 +39,9 @@ void Window::start_merge() {
     const QString folder_text = folder->text();
     const QString folder_path = folder_text.isEmpty() ? QDir::currentPath() : folder_text;
     if (!QFileInfo(folder_path).isDir()) {
-        show_warning(this, QStringLiteral("Choose a save folder"),
-                     QStringLiteral("Your saved folder is unavailable. Please choose an existing "
-                                    "folder."));
+        show_warning(this, tr("Choose a save folder"),
+                     tr("Your saved folder is unavailable. Please choose an existing "
+                        "folder."));
         return;
     }
     update_preview();
@@ -50,7 +50,7 @@ void Window::start_merge() {
     try {
         name = QString::fromStdString(tandrel::output_name(filename->text().toStdString()));
     } catch (const tandrel::RefusedInput& refusal) {
-        show_warning(this, QStringLiteral("Check the filename"), QString::fromUtf8(refusal.what()));
+        show_warning(this, tr("Check the filename"), QString::fromUtf8(refusal.what()));
         filename->setFocus();
         return;
     }
@@ -60,7 +60,7 @@ void Window::start_merge() {
     // A suggestion or a numbered alternative was only picked as free and may move on.
     const bool picked = !filename_edited || destination != join_path(folder_text, name);
     save_preferences();
-    status->setText(QStringLiteral("Merging your PDFs\u2026"));
+    status->setText(tr("Merging your PDFs\u2026"));
     MergeChoices choices;
     for (int row = 0; row < files->count(); ++row)
         choices.page_choices.append(row_page_choice(files->item(row)));
@@ -71,7 +71,7 @@ void Window::start_merge() {
 }
 
 void Window::merged(const QString& destination) {
-    status->setText(QStringLiteral("Merged PDF saved successfully."));
+    status->setText(tr("Merged PDF saved successfully."));
     status->setToolTip(plain_tooltip(shown_path(destination)));
     pending_success = std::make_pair(destination, files->count());
 }

@@ -39,7 +39,7 @@ void Window::save_preferences() {
 
 void Window::choose_folder() {
     const QString chosen = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Default save folder"), folder->text(), QFileDialog::ShowDirsOnly);
+        this, tr("Default save folder"), folder->text(), QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return;
     folder->setText(chosen);

@@ -27,9 +27,9 @@ void Window::choose_pages() {
     for (;;) {
         bool ok = false;
         text = QInputDialog::getText(
-            this, QStringLiteral("Choose pages"),
-            QStringLiteral("Pages of %1 to merge (it has %2), for example 1-3, 7, 10-z\n"
-                           "(z is the last page; 5-1 runs backwards). Empty for every page.")
+            this, tr("Choose pages"),
+            tr("Pages of %1 to merge (it has %2), for example 1-3, 7, 10-z\n"
+               "(z is the last page; 5-1 runs backwards). Empty for every page.")
                 .arg(item->text())
                 .arg(all),
             QLineEdit::Normal, text, &ok);
@@ -48,8 +48,7 @@ void Window::choose_pages() {
             refresh();
             return;
         } catch (const tandrel::RefusedInput& refusal) {
-            show_warning(this, QStringLiteral("Check the pages"),
-                         QString::fromUtf8(refusal.what()));
+            show_warning(this, tr("Check the pages"), QString::fromUtf8(refusal.what()));
         }
     }
 }

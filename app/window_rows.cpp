@@ -38,7 +38,7 @@ QString resolved_key(const QString& path) {
 
 void Window::browse() {
     const QStringList chosen = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Add PDF files"), QString(), QStringLiteral("PDF files (*.pdf)"));
+        this, tr("Add PDF files"), QString(), tr("PDF files") + QStringLiteral(" (*.pdf)"));
     add_paths(chosen);
 }
 
@@ -102,7 +102,7 @@ void Window::add_paths(const QStringList& given) {
     if (batch.isEmpty())
         return;
 
-    status->setText(QStringLiteral("Checking PDF files\u2026"));
+    status->setText(tr("Checking PDF files\u2026"));
     run_worker(new Worker(batch),
                [this](const QVariant& result) { files_loaded(result.value<CheckResult>()); });
 }
@@ -128,10 +128,10 @@ void Window::files_loaded(const CheckResult& result) {
         files->scrollToItem(files->item(first_new_row));
         focus_list_when_idle_ = true;
     }
-    status->setText(files->count() >= 2 ? QStringLiteral("Ready. Arrange your PDFs, then merge.")
+    status->setText(files->count() >= 2 ? tr("Ready. Arrange your PDFs, then merge.")
                                         : start_text());
     if (!result.errors.isEmpty()) {
-        show_warning(this, QStringLiteral("Some files could not be added"),
+        show_warning(this, tr("Some files could not be added"),
                      result.errors.mid(0, 12).join(QStringLiteral("\n\n")));
     }
 }
@@ -262,8 +262,8 @@ void Window::clear_rows() {
 }
 
 void Window::browse_folder() {
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Add a folder of PDFs"), QString(), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Add a folder of PDFs"),
+                                                             QString(), QFileDialog::ShowDirsOnly);
     if (!chosen.isEmpty())
         add_paths({chosen});
 }

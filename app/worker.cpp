@@ -29,7 +29,7 @@ void Worker::run() {
     } catch (const std::exception& error) {
         Q_EMIT failed(QString::fromStdString(error.what()));
     } catch (...) {
-        Q_EMIT failed(QStringLiteral("Unexpected error."));
+        Q_EMIT failed(tr("Unexpected error."));
     }
     // Everything the run allocated is freed by now; give it back while the window idles.
     tandrel::release_free_memory();

@@ -1,4 +1,5 @@
 // tandrel-merge: the merge engine for scripts and benchmarks.
+#include "cli/merge_arguments.h"
 #include "core/os/allocator.h"
 #include "core/os/interrupt_cleanup.h"
 #include "core/os/large_stack.h"
@@ -23,35 +24,34 @@
 
 namespace {
 
-const char* const USAGE =
-    "Usage: tandrel-merge OUTPUT.pdf INPUT.pdf [--pages PAGES] INPUT.pdf...\n"
-    "\n"
-    "Combines the input PDFs, in the order given, into a new file OUTPUT.pdf.\n"
-    "--pages after an input takes only those of its pages, in that order: numbers and\n"
-    "ranges separated by commas, z for the last page, a range may run backwards\n"
-    "(\"1-3,7,10-z\", \"z-1\").\n"
-    "Bookmarks, links and form fields are kept; each input's form fields are placed\n"
-    "under \"document_N\", N being its position. The inputs are only read.\n"
-    "OUTPUT.pdf must not exist yet: an existing file is never replaced.\n"
-    "\n"
-    "Prints nothing on success. On failure prints the reason and exits with status 1;\n"
-    "wrong usage exits with status 2.\n";
+// One line of standard input, without its line break, into `password`; false at its end.
+bool read_password_line(std::string& password) {
+    password.clear();
+    int c = 0;
+    while ((c = std::getchar()) != EOF && c != '\n')
+        password.push_back(static_cast<char>(c));
+    if (!password.empty() && password.back() == '\r')
+        password.pop_back();
+    return c == '\n' || !password.empty();
+}
 
 // `args` are the arguments after the program name, as UTF-8 on Windows and as the system's
 // bytes elsewhere.
 int run(const std::vector<std::string>& args) {
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(USAGE, stdout);
+    const auto parsed = tandrel_cli::parse_merge_arguments(args);
+    if (parsed.help) {
+        std::fputs(tandrel_cli::USAGE, stdout);
         return 0;
     }
-    std::size_t first = 0;
-    if (!args.empty() && args[0] == "--")
-        first = 1;
-    if (args.size() < first + 1) {
-        std::fputs(USAGE, stderr);
+    if (!parsed.usage_error.empty()) {
+        std::fprintf(stderr, "tandrel-merge: %s\n", parsed.usage_error.c_str());
         return 2;
     }
-    if (args[first].empty()) {
+    if (parsed.output.empty() && parsed.inputs.empty()) {
+        std::fputs(tandrel_cli::USAGE, stderr);
+        return 2;
+    }
+    if (parsed.output.empty()) {
         std::fputs("tandrel-merge: OUTPUT is empty; give the name of the PDF file to create.\n",
                    stderr);
         return 2;
@@ -61,7 +61,7 @@ int run(const std::vector<std::string>& args) {
     // extension, and a colon names a stream of another file: a merge written there is lost
     // or fails only at its end. The window's filename rules say so first, in its words.
     try {
-        tandrel::output_name(tandrel::path_name(args[first]));
+        tandrel::output_name(tandrel::path_name(parsed.output));
     } catch (const tandrel::RefusedInput& error) {
         std::fprintf(stderr, "tandrel-merge: %s\n", error.what());
         return 1;
@@ -70,23 +70,17 @@ int run(const std::vector<std::string>& args) {
     tandrel::tune_allocator();
     tandrel::raise_open_file_limit();
     tandrel::remove_temporary_files_when_interrupted();
-    const std::string output = args[first];
-    std::vector<std::string> inputs;
-    std::vector<std::string> page_choices;
-    for (std::size_t k = first + 1; k < args.size(); ++k) {
-        if (args[k] != "--pages") {
-            inputs.push_back(args[k]);
-            page_choices.emplace_back();
-            continue;
-        }
-        if (inputs.empty() || k + 1 == args.size() || !page_choices.back().empty()) {
-            std::fputs("tandrel-merge: --pages follows an input, once, and is followed by the "
-                       "pages to take.\n",
-                       stderr);
+    const std::string& output = parsed.output;
+    std::vector<tandrel::MergeSource> inputs = parsed.inputs;
+    for (const std::size_t k : parsed.password_from_stdin) {
+        if (!read_password_line(inputs[k].password)) {
+            std::fputs("tandrel-merge: --password - found no line on standard input.\n", stderr);
             return 2;
         }
-        page_choices.back() = args[++k];
     }
+    std::vector<std::string> paths;
+    for (const auto& input : inputs)
+        paths.push_back(input.path);
     bool refused = false;
     // The window checks each file as it is added and lists every refusal; the merge stops at
     // the first. Reading every input twice, once to check and once to merge, made up a fifth
@@ -95,26 +89,25 @@ int run(const std::vector<std::string>& args) {
     // same refusals the window would have, and the merge's own message stands when it finds
     // none. Fewer than two inputs are left to the merge, which says how many are needed.
     const auto report_refusals = [&] {
-        const auto checked = tandrel::check_files(inputs);
-        for (const auto& line : checked.errors)
+        const auto errors = tandrel::check_sources(inputs);
+        for (const auto& line : errors)
             std::fprintf(stderr, "tandrel-merge: %s\n", line.c_str());
-        return !checked.errors.empty();
+        return !errors.empty();
     };
     try {
         // On a large stack, as in the window: qpdf recurses once per nested object.
         tandrel::run_with_large_stack([&] {
-            const bool may_merge = inputs.size() < 2 || std::all_of(inputs.begin(), inputs.end(),
-                                                                    tandrel::has_pdf_name_and_kind);
+            const bool may_merge = inputs.size() < 2 || std::all_of(paths.begin(), paths.end(),
+                                                                    tandrel::is_regular_file_path);
             if (!may_merge) {
                 refused = report_refusals();
                 if (refused)
                     return;
             }
             try {
-                tandrel::MergeOptions options;
+                tandrel::MergeOptions options = parsed.options;
                 options.leave_output_to_exit = true;
-                options.page_choices = page_choices;
-                tandrel::merge_pdfs(inputs, output, {}, options);
+                tandrel::merge_sources(inputs, output, {}, options);
             } catch (const tandrel::RefusedInput&) {
                 if (inputs.size() >= 2 && report_refusals()) {
                     refused = true;

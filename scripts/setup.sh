@@ -10,6 +10,7 @@ shift || true
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev libgl-dev libqpdf-dev
+    qt6-tools-dev qt6-l10n-tools
     libgtest-dev
     qpdf poppler-utils
     fusefat dosfstools libfuse3-dev fuse3 strace

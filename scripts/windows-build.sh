@@ -27,10 +27,12 @@ step() {
 
 
 # What the cross build and the Wine run need. googletest holds GoogleTest's sources; qpdf
-# checks the merged files.
+# checks the merged files; the window's translations are compiled by the build machine's
+# lrelease (Qt finds its Qt6LinguistTools through QT_HOST_PATH).
 packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
     libz-mingw-w64-dev nasm dpkg-dev cmake googletest wine64 qpdf
+    qt6-tools-dev qt6-l10n-tools
 )
 "$here/scripts/apt-install.sh" windows "${packages[@]}"
 

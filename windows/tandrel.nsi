@@ -161,9 +161,14 @@ Section "Tandrel"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
+    ; The shortcuts start Tandrel in the user's Documents (a shortcut's working folder is the
+    ; output folder when it is made): the file chooser opens in the working folder, which would
+    ; otherwise be the program's own, with its assets and licence texts.
+    SetOutPath "$DOCUMENTS"
     CreateShortcut "$SMPROGRAMS\Tandrel.lnk" "$INSTDIR\tandrel.exe" "" "$INSTDIR\tandrel.exe" 0
     ; Explorer passes every selected file to a Send-to shortcut, in one command line.
     CreateShortcut "$SENDTO\Tandrel.lnk" "$INSTDIR\tandrel.exe" "" "$INSTDIR\tandrel.exe" 0
+    SetOutPath "$INSTDIR"
 
     ; "Open with": a file type of our own listed among .pdf's OpenWithProgids, and the
     ; program's entry under Applications; .pdf's default value is never written.

@@ -88,6 +88,11 @@ void DocumentParts::add_source(QPDF& output, QPDF& source, const std::string& ti
     }
 }
 
+void DocumentParts::pages_reordered(std::size_t first_page, std::size_t pages) {
+    // Every other part names pages by their objects, which keep their meaning in any order.
+    labels_.number_by_place(first_page, pages);
+}
+
 void DocumentParts::finish(QPDF& output) {
     auto root = output.getRoot();
     // Joining the sources' layers reads their configurations, where a damaged file can hold

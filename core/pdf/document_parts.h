@@ -26,6 +26,9 @@ public:
     // Call once the source's pages, annotations and outline are in the output; `first_page`
     // is the index of its first page there, `title` the name its bookmark has.
     void add_source(QPDF& output, QPDF& source, const std::string& title, std::size_t first_page);
+    // The `pages` pages from `first_page` on were put in another order after their sources
+    // were added (an interleaved pair).
+    void pages_reordered(std::size_t first_page, std::size_t pages);
     // Call after the last source, before the output is written.
     void finish(QPDF& output);
 

@@ -3,7 +3,9 @@
 #include "core/names/ascii_case.h"
 #include "core/names/path_rules.h"
 #include "core/os/file_stat.h"
+#include "core/os/source_file.h"
 #include "core/pdf/pdf_open.h"
+#include "core/pdf/source_open.h"
 #include "core/refused.h"
 
 #include <qpdf/QPDF.hh>
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -49,6 +52,11 @@ bool has_pdf_name_and_kind(const std::string& path) {
     return has_pdf_extension(path) && is_regular_file(path, info);
 }
 
+bool is_regular_file_path(const std::string& path) {
+    FileStat info{};
+    return is_regular_file(path, info);
+}
+
 FileRecord check_file(const std::string& path) {
     FileStat info{};
     if (!has_pdf_extension(path) || !is_regular_file(path, info))
@@ -62,6 +70,21 @@ FileRecord check_file(const std::string& path) {
     record.size_text = size_text(static_cast<std::uintmax_t>(info.st_size));
     record.path = resolve_path(path);
     return record;
+}
+
+std::vector<std::string> check_sources(const std::vector<MergeSource>& sources) {
+    std::vector<std::string> errors;
+    for (const auto& source : sources) {
+        try {
+            // Any name: the command line takes images and PDFs by what they hold.
+            if (!is_regular_file_path(source.path))
+                throw RefusedInput(NOT_A_PDF_MESSAGE);
+            open_merge_source(std::make_shared<SourceFile>(source.path), source.password);
+        } catch (const std::exception& error) {
+            errors.push_back(path_name(source.path) + ": " + error.what());
+        }
+    }
+    return errors;
 }
 
 CheckResult check_files(const std::vector<std::string>& paths) {

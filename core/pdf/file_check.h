@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pdf/merge_source.h"
 #include "core/refused.h"
 
 namespace tandrel {
@@ -25,10 +26,18 @@ std::string size_text(std::uintmax_t bytes);
 // The part of check_file that reads nothing: a regular file whose name ends in ".pdf".
 bool has_pdf_name_and_kind(const std::string& path);
 
+// The part of check_sources that reads nothing: a regular file, whatever its name.
+bool is_regular_file_path(const std::string& path);
+
 // Decides whether one candidate can be listed. Throws with the user-facing message if not.
 FileRecord check_file(const std::string& path);
 
 // Checks every path in order; a refused path becomes an error line and the run goes on.
 CheckResult check_files(const std::vector<std::string>& paths);
+
+// For the command line, where an input comes with its password and may be an image: each
+// input opened as the merge opens it (open_merge_source), whatever its name. Returns the
+// error lines, as check_files words them.
+std::vector<std::string> check_sources(const std::vector<MergeSource>& sources);
 
 } // namespace tandrel

@@ -7,8 +7,10 @@
 #include "core/os/source_identity.h"
 #include "core/pdf/append_source.h"
 #include "core/pdf/destinations.h"
+#include "core/pdf/document_info.h"
 #include "core/pdf/document_parts.h"
 #include "core/pdf/form_rename.h"
+#include "core/pdf/interleave.h"
 #include "core/pdf/nesting.h"
 #include "core/pdf/outline_merge.h"
 #include "core/pdf/page_choice.h"
@@ -16,6 +18,7 @@
 #include "core/pdf/pdf_open.h"
 #include "core/pdf/pdf_version.h"
 #include "core/pdf/shared_objects.h"
+#include "core/pdf/source_open.h"
 #include "core/pdf/stream_copies.h"
 #include "core/pdf/write_warnings.h"
 #include "core/pdf/written_pages.h"
@@ -31,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace tandrel {
 
@@ -50,22 +54,22 @@ std::string read_failure(const SourceFile& input) {
     return input.changed() ? CHANGED_MESSAGE : input.failure();
 }
 
-void refuse_unmergeable(const std::vector<std::string>& paths,
+void refuse_unmergeable(const std::vector<MergeSource>& sources,
                         const std::string& resolved_destination) {
-    if (paths.size() < 2)
+    if (sources.size() < 2)
         throw RefusedInput(TOO_FEW_MESSAGE);
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+        if (sources[k].interleave == Interleave::None)
+            continue;
+        // A pair is two sources: the last has no partner, nor may a second be a first again.
+        if (k + 1 == sources.size() || (k > 0 && sources[k - 1].interleave != Interleave::None))
+            throw RefusedInput(INTERLEAVE_PAIR_MESSAGE);
+    }
     std::set<std::string> source_keys;
-    for (const auto& path : paths)
-        source_keys.insert(same_file_key(resolve_path(path)));
+    for (const auto& source : sources)
+        source_keys.insert(same_file_key(resolve_path(source.path)));
     if (source_keys.count(same_file_key(resolved_destination)))
         throw RefusedInput(DESTINATION_IS_SOURCE_MESSAGE);
-}
-
-void set_document_information(QPDF& output, const std::string& title) {
-    auto info = output.makeIndirectObject(QPDFObjectHandle::newDictionary());
-    info.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString("Tandrel"));
-    info.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(title));
-    output.getTrailer().replaceKey("/Info", info);
 }
 
 // qpdf reads the sources' stream data while it writes the output, and a read that fails
@@ -114,8 +118,23 @@ int write_progress(int written_percent) {
 
 std::string merge_pdfs(const std::vector<std::string>& paths, const std::string& destination,
                        const ProgressCallback& progress, const MergeOptions& options) {
+    std::vector<MergeSource> sources;
+    sources.reserve(paths.size());
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        MergeSource source;
+        source.path = paths[k];
+        if (k < options.page_choices.size())
+            source.pages = options.page_choices[k];
+        sources.push_back(std::move(source));
+    }
+    return merge_sources(sources, destination, progress, options);
+}
+
+std::string merge_sources(const std::vector<MergeSource>& requested, const std::string& destination,
+                          const ProgressCallback& progress, const MergeOptions& options) {
     const std::string resolved_destination = resolve_path(destination);
-    refuse_unmergeable(paths, resolved_destination);
+    refuse_unmergeable(requested, resolved_destination);
+    refuse_unwritable_properties(options.properties);
     const auto report = [&](int percent) {
         if (progress)
             progress(percent);
@@ -136,15 +155,20 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
     PDFVersion version(1, 3);
     std::size_t total_pages = 0;
     DocumentParts parts;
-    const bool keep_open = paths.size() <= kept_open;
+    const bool keep_open = requested.size() <= kept_open;
+    // Where the pages of an interleaved pair's first source begin in the output.
+    std::size_t pair_start = 0;
     // A folder that cannot be written is reported at once, not after every source was read.
     temporary.emplace(resolved_destination);
 
-    for (std::size_t k = 1; k <= paths.size(); ++k) {
-        const std::string& path = paths[k - 1];
+    for (std::size_t k = 1; k <= requested.size(); ++k) {
+        const MergeSource& request = requested[k - 1];
+        const std::string& path = request.path;
+        const bool opens_pair = request.interleave != Interleave::None;
+        const Interleave closes_pair = k >= 2 ? requested[k - 2].interleave : Interleave::None;
         OpenedSource source{path, std::make_shared<SourceFile>(path)};
         try {
-            auto pdf = read_pdf(source.input);
+            auto pdf = open_merge_source(source.input, request.password);
             // Before anything below walks the file by recursion or climbs its form.
             refuse_deep_nesting(*pdf);
             source.encrypted = pdf->isEncrypted();
@@ -157,9 +181,9 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             keep_sound_page_labels(*pdf, pdf->getAllPages().size());
             // Last before appending: a page choice removes what only its left-out pages
             // had from every part above, and each part below copies only what is left.
-            if (k <= options.page_choices.size() && !options.page_choices[k - 1].empty())
-                keep_chosen_pages(*pdf, parse_page_choice(options.page_choices[k - 1],
-                                                          pdf->getAllPages().size()));
+            if (!request.pages.empty())
+                keep_chosen_pages(*pdf,
+                                  parse_page_choice(request.pages, pdf->getAllPages().size()));
             total_pages += pdf->getAllPages().size();
             const std::size_t first_page = output->getAllPages().size();
             append_source(*output, output_form, *pdf);
@@ -171,8 +195,21 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             const std::string failure = read_failure(*source.input);
             if (!failure.empty())
                 throw std::runtime_error(failure);
-            if (options.double_sided && k < paths.size() &&
-                (output->getAllPages().size() - first_page) % 2 == 1) {
+            if (opens_pair)
+                pair_start = first_page;
+            if (closes_pair != Interleave::None) {
+                const std::size_t pair_pages = output->getAllPages().size() - pair_start;
+                reorder_pages(*output, pair_start,
+                              interleaved_order(first_page - pair_start,
+                                                pair_pages - (first_page - pair_start),
+                                                closes_pair == Interleave::WithNextReversed));
+                parts.pages_reordered(pair_start, pair_pages);
+            }
+            // A pair starts on a front side as a whole.
+            const std::size_t unit_start =
+                closes_pair != Interleave::None ? pair_start : first_page;
+            if (options.double_sided && !opens_pair && k < requested.size() &&
+                (output->getAllPages().size() - unit_start) % 2 == 1) {
                 append_blank_page(*output);
                 ++total_pages;
             }
@@ -186,11 +223,11 @@ std::string merge_pdfs(const std::vector<std::string>& paths, const std::string&
             throw RefusedInput(path_name(path) + ": " +
                                (failure.empty() ? clean_error_message(error) : failure));
         }
-        report(merge_progress(k, paths.size()));
+        report(merge_progress(k, requested.size()));
     }
 
     parts.finish(*output);
-    set_document_information(*output, path_stem(resolved_destination));
+    set_document_information(*output, options.properties, path_stem(resolved_destination));
     {
         std::vector<CopiedSource> copied;
         copied.reserve(sources.size());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/pdf/document_info.h"
+#include "core/pdf/merge_source.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +31,8 @@ struct MergeOptions {
     // For printing on both sides: a blank page, the size of the page before it, after each
     // source but the last that ends on an odd page, so every source starts on a front side.
     bool double_sided = false;
+    // The merged file's title, author, subject and keywords (see set_document_information).
+    DocumentProperties properties;
 };
 
 // Combines the PDFs at `paths`, in order, into a new file at `destination` and returns the
@@ -46,6 +51,14 @@ struct MergeOptions {
 std::string merge_pdfs(const std::vector<std::string>& paths, const std::string& destination,
                        const ProgressCallback& progress = {}, const MergeOptions& options = {});
 
+// The same for sources described one by one: the pages to take of each, and pairs whose
+// pages alternate (see MergeSource). `options.page_choices` is not read. Positions count
+// sources, so each of an interleaved pair has its own. Pages of an interleaved pair are
+// numbered by their place in the merged file (their sources' page labels no longer fit
+// them), and with `double_sided` a pair starts on a front side as a whole.
+std::string merge_sources(const std::vector<MergeSource>& sources, const std::string& destination,
+                          const ProgressCallback& progress = {}, const MergeOptions& options = {});
+
 // The progress value after `done` of `total` sources: the share of 90, half to even.
 int merge_progress(std::size_t done, std::size_t total);
 
@@ -54,6 +67,8 @@ int merge_progress(std::size_t done, std::size_t total);
 int write_progress(int written_percent);
 
 inline constexpr const char* TOO_FEW_MESSAGE = "Add at least two PDF files to merge.";
+inline constexpr const char* INTERLEAVE_PAIR_MESSAGE =
+    "Interleaving takes two files: the front sides and the back sides.";
 inline constexpr const char* DESTINATION_IS_SOURCE_MESSAGE =
     "Choose a new filename so the original PDFs stay intact.";
 

@@ -6,6 +6,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -99,37 +100,51 @@ unsigned long long key_of(QPDFObjGen object) {
 // stream) its dictionary.
 struct Frame {
     QPDFObjectHandle object;
-    std::vector<QPDFObjectHandle> values; // a dictionary's, in the order of its keys
-    std::size_t next = 0;
+    qpdf_object_type_e type = ::ot_null;
+    std::map<std::string, QPDFObjectHandle> entries; // a dictionary's, by key
+    std::map<std::string, QPDFObjectHandle>::const_iterator next_entry;
+    int items = 0; // an array's
+    int next = 0;
 };
+
+const std::string TYPE_KEY = "/Type";
 
 // Goes down from `root` the way qpdf's copy does (QPDF::reserveObjects, one stack frame per
 // array, dictionary or stream): depth first, keys in order, never into a page tree node nor
 // into a page other than the root, each indirect object once over the whole document.
+//
+// Each object's type is asked once and a dictionary's entries are read once: the walk visits
+// every object the copy will, so its own share must stay small beside qpdf's parsing.
 void walk_as_copied(QPDFObjectHandle root, std::unordered_set<unsigned long long>& seen) {
-    std::vector<Frame> way;
+    // A deque keeps each frame (and its entries' iterator) in place as the way grows.
+    std::deque<Frame> way;
     const auto enter = [&](QPDFObjectHandle object, bool top) {
-        const bool stream = object.isStream();
-        const bool dictionary = !stream && object.isDictionary();
-        if (!stream && !dictionary && !object.isArray())
+        const qpdf_object_type_e type = object.getTypeCode();
+        if (type != ::ot_stream && type != ::ot_dictionary && type != ::ot_array)
             return;
-        if (dictionary) {
+        std::map<std::string, QPDFObjectHandle> entries;
+        if (type == ::ot_dictionary) {
+            entries = object.getDictAsMap();
             // What isPagesObject and isPageObject test, once the page tree has been read.
-            auto type = object.getKey("/Type");
-            if (type.isNameAndEquals("/Pages"))
-                return;
-            if (!top && (type.isNameAndEquals("/Page") ||
-                         (type.isString() && type.getStringValue() == "Page")))
-                return;
+            const auto found = entries.find(TYPE_KEY);
+            if (found != entries.end()) {
+                QPDFObjectHandle kind = found->second;
+                if (kind.isNameAndEquals("/Pages"))
+                    return;
+                if (!top && (kind.isNameAndEquals("/Page") ||
+                             (kind.isString() && kind.getStringValue() == "Page")))
+                    return;
+            }
         }
         if (object.isIndirect() && !seen.insert(key_of(object.getObjGen())).second)
             return;
-        Frame frame{object, {}, 0};
-        if (dictionary) {
-            for (auto& entry : object.getDictAsMap())
-                frame.values.push_back(std::move(entry.second));
-        }
-        way.push_back(std::move(frame));
+        Frame& frame = way.emplace_back();
+        frame.object = object;
+        frame.type = type;
+        frame.entries = std::move(entries);
+        frame.next_entry = frame.entries.cbegin();
+        if (type == ::ot_array)
+            frame.items = object.getArrayNItems();
         if (way.size() > MAX_OBJECT_LEVELS)
             throw RefusedInput(DEEP_OBJECTS_MESSAGE);
     };
@@ -138,18 +153,18 @@ void walk_as_copied(QPDFObjectHandle root, std::unordered_set<unsigned long long
         Frame& frame = way.back();
         QPDFObjectHandle child;
         bool more = false;
-        if (frame.object.isStream()) {
+        if (frame.type == ::ot_stream) {
             more = frame.next++ == 0;
             if (more)
                 child = frame.object.getDict();
-        } else if (frame.object.isArray()) {
-            more = static_cast<int>(frame.next) < frame.object.getArrayNItems();
+        } else if (frame.type == ::ot_array) {
+            more = frame.next < frame.items;
             if (more)
-                child = frame.object.getArrayItem(static_cast<int>(frame.next++));
+                child = frame.object.getArrayItem(frame.next++);
         } else {
-            more = frame.next < frame.values.size();
+            more = frame.next_entry != frame.entries.cend();
             if (more)
-                child = frame.values[frame.next++];
+                child = (frame.next_entry++)->second;
         }
         if (!more)
             way.pop_back();
@@ -165,10 +180,12 @@ constexpr std::size_t MAX_LEVELS_PER_OBJECT = 512;
 void refuse_deep_objects(QPDF& pdf) {
     // The objects the cross-reference table lists, and so all that can be read, counted
     // without reading any. (getObjectCount would make a placeholder for each: for millions of
-    // objects, seconds and gigabytes.)
-    if (pdf.getXRefTable().size() <= MAX_OBJECT_LEVELS / MAX_LEVELS_PER_OBJECT)
+    // objects, seconds and gigabytes.) qpdf hands out a copy of the table: asked once.
+    const std::size_t listed = pdf.getXRefTable().size();
+    if (listed <= MAX_OBJECT_LEVELS / MAX_LEVELS_PER_OBJECT)
         return;
     std::unordered_set<unsigned long long> seen;
+    seen.reserve(listed);
     // The pages first, as they are copied first, then whatever else the catalog holds.
     const auto pages = pdf.getAllPages();
     for (auto page : pages)

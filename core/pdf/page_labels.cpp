@@ -8,6 +8,7 @@
 #include "core/pdf/name_trees.h"
 
 #include <map>
+#include <utility>
 
 namespace tandrel {
 
@@ -92,6 +93,19 @@ void PageLabels::add_source(QPDF& source, std::size_t first_page, std::size_t pa
 void PageLabels::add_unlabelled(std::size_t first_page) {
     nums_.push_back(QPDFObjectHandle::newInteger(static_cast<long long>(first_page)));
     nums_.push_back(decimal_from(static_cast<long long>(first_page) + 1));
+}
+
+void PageLabels::number_by_place(std::size_t first_page, std::size_t pages) {
+    std::vector<QPDFObjectHandle> kept;
+    for (std::size_t i = 0; i + 1 < nums_.size(); i += 2) {
+        const auto index = static_cast<std::size_t>(nums_[i].getIntValue());
+        if (index < first_page || index >= first_page + pages) {
+            kept.push_back(nums_[i]);
+            kept.push_back(nums_[i + 1]);
+        }
+    }
+    nums_ = std::move(kept);
+    add_unlabelled(first_page);
 }
 
 void PageLabels::finish(QPDF& output) {

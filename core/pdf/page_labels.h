@@ -24,6 +24,9 @@ public:
     void add_source(QPDF& source, std::size_t first_page, std::size_t pages);
     // The source's pages are numbered by their place in the merged file.
     void add_unlabelled(std::size_t first_page);
+    // The `pages` pages from `first_page` on were put in another order (an interleaved pair):
+    // their sources' labels no longer fit them, so they are numbered by their place.
+    void number_by_place(std::size_t first_page, std::size_t pages);
     void finish(QPDF& output);
 
 private:

@@ -50,13 +50,15 @@ void keep_qpdf_off_the_console() {
     (void)quiet;
 }
 
-std::shared_ptr<QPDF> open_checked(const std::function<void(QPDF&)>& process) {
+std::shared_ptr<QPDF> open_checked(const std::function<void(QPDF&)>& process, bool password_given) {
     keep_qpdf_off_the_console();
     auto pdf = QPDF::create();
     pdf->setSuppressWarnings(true);
     try {
         process(*pdf);
     } catch (const QPDFExc& error) {
+        if (error.getErrorCode() == qpdf_e_password && password_given)
+            throw RefusedInput(WRONG_PASSWORD_MESSAGE);
         if (is_password_failure(error))
             throw RefusedInput(PASSWORD_MESSAGE);
         throw std::runtime_error(clean_error_message(error));
@@ -83,8 +85,14 @@ std::shared_ptr<QPDF> read_pdf(const std::string& path) {
     return read_pdf(std::make_shared<SourceFile>(path));
 }
 
-std::shared_ptr<QPDF> read_pdf(const std::shared_ptr<InputSource>& input) {
-    return open_checked([&](QPDF& pdf) { pdf.processInputSource(input, ""); });
+std::shared_ptr<QPDF> read_pdf(const std::shared_ptr<InputSource>& input,
+                               const std::string& password) {
+    // qpdf tries the password as the user password, then as the owner password.
+    return open_checked(
+        [&](QPDF& pdf) {
+            pdf.processInputSource(input, password.empty() ? nullptr : password.c_str());
+        },
+        !password.empty());
 }
 
 } // namespace tandrel

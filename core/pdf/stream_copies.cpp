@@ -25,6 +25,13 @@ constexpr std::size_t DIRECT_COPY_MINIMUM = 64 * 1024;
 // Larger streams go through in pieces of this size, so the buffer stays bounded.
 constexpr std::size_t LARGEST_PIECE = 16 * 1024 * 1024;
 
+// `dict`'s value for `key`, or a null when it has none. For a missing key qpdf's getKey makes
+// a null described after the stream it was asked of (some 700 instructions); asking first
+// costs one lookup, and most streams lack most of the keys asked below.
+QPDFObjectHandle key_if_present(QPDFObjectHandle dict, const std::string& key) {
+    return dict.hasKey(key) ? dict.getKey(key) : QPDFObjectHandle::newNull();
+}
+
 enum class Written {
     AsItIs,           // qpdf writes the source's bytes
     AsItIsAfterTrial, // the same bytes, after a first pass that tried to decode them
@@ -37,11 +44,11 @@ enum class Written {
 Written written_as(QPDFObjectHandle stream) {
     QPDFObjectHandle dict = stream.getDict();
     // Metadata is written uncompressed.
-    if (dict.isDictionaryOfType("/Metadata") || stream.isDataModified() ||
+    if (key_if_present(dict, "/Type").isNameAndEquals("/Metadata") || stream.isDataModified() ||
         !stream.getFilterOnWrite())
         return Written::Transformed;
-    QPDFObjectHandle filter = dict.getKey("/Filter");
-    if (!filter.isName() || dict.getKey("/DecodeParms").isArray())
+    QPDFObjectHandle filter = key_if_present(dict, "/Filter");
+    if (!filter.isName() || key_if_present(dict, "/DecodeParms").isArray())
         return Written::Transformed;
     const std::string name = filter.getName();
     if (name == "/FlateDecode" || name == "/Fl")

@@ -7,9 +7,9 @@
 #include "app/file_list.h"
 #include "app/file_row.h"
 #include "app/fonts.h"
-#include "app/plural_forms.h"
 #include "app/records.h"
 #include "app/style.h"
+#include "app/translations.h"
 #include "app/window.h"
 #include "app_fixtures.h"
 
@@ -544,7 +544,7 @@ void PresentationTest::everyControlHasANameForScreenReaders() {
 }
 
 void PresentationTest::pageChoicesReadInTheirPluralForm() {
-    install_plural_forms();
+    install_english_plural_forms();
     const struct {
         const char* choice;
         int all;

@@ -1,4 +1,5 @@
 #include "core/pdf/file_check.h"
+#include "image_files.h"
 #include "odd_pdfs.h"
 #include "pdf_fixtures.h"
 #include "temp_folder.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -133,6 +135,182 @@ TEST(CommandLineMerger, TakesTheChosenPagesOfAnInput) {
     EXPECT_FALSE(std::filesystem::exists(temp.file("bad.pdf")));
 }
 
+// The option stands anywhere among the arguments and meets a page choice: what counts is the
+// number of pages taken from each input, and the last input never gets a blank page.
+TEST(CommandLineMerger, DoubleSidedStartsEveryInputOnAFrontSide) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A", .pages = 3});
+    fixtures::write_pdf(temp.file("b.pdf"), {.label = "B", .pages = 2});
+    fixtures::write_pdf(temp.file("c.pdf"), {.label = "C", .pages = 1});
+    const std::string a = temp.file("a.pdf"), b = temp.file("b.pdf"), c = temp.file("c.pdf");
+    const struct {
+        std::vector<std::string> args;  // after the output
+        std::vector<std::string> pages; // "?": a blank page
+    } cases[] = {
+        {{a, b, c}, {"A-1", "A-2", "A-3", "B-1", "B-2", "C-1"}},
+        {{"--double-sided", a, b, c}, {"A-1", "A-2", "A-3", "?", "B-1", "B-2", "C-1"}},
+        {{a, b, "--pages", "2", c, "--double-sided"},
+         {"A-1", "A-2", "A-3", "?", "B-2", "?", "C-1"}},
+        {{a, "--pages", "1-2", "--double-sided", c, b, "--pages", "z-1"},
+         {"A-1", "A-2", "C-1", "?", "B-2", "B-1"}},
+        {{a, c, "--double-sided"}, {"A-1", "A-2", "A-3", "?", "C-1"}},
+    };
+    int n = 0;
+    for (const auto& row : cases) {
+        const std::string out = temp.file("out" + std::to_string(++n) + ".pdf");
+        std::vector<std::string> args{out};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const auto run = run_merge(args);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(fixtures::page_texts(out), row.pages) << "case " << n;
+    }
+    // Options first, then the output: the first argument that is no option is the output.
+    const auto first = run_merge({"--double-sided", temp.file("first.pdf"), a, c});
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(fixtures::page_texts(temp.file("first.pdf")),
+              (std::vector<std::string>{"A-1", "A-2", "A-3", "?", "C-1"}));
+}
+
+TEST(CommandLineMerger, SetsTheMergedFilesProperties) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    const auto run =
+        run_merge({"--author", "Ana -- Lima", temp.file("out.pdf"), temp.file("a.pdf"), "--title",
+                   "--subject", temp.file("a.pdf"), "--keywords", "", "--subject", "Résumé"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::map<std::string, std::string> expected{{"/Title", "--subject"},
+                                                      {"/Author", "Ana -- Lima"},
+                                                      {"/Subject", "Résumé"},
+                                                      {"/Keywords", ""},
+                                                      {"/Producer", "Tandrel"}};
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(fixtures::info_entry(temp.file("out.pdf"), key), value) << key;
+    EXPECT_EQ(fixtures::page_texts(temp.file("out.pdf")), (std::vector<std::string>{"A-1", "A-1"}));
+}
+
+TEST(CommandLineMerger, InterleavesTwoScans) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("fronts.pdf"), {.label = "F", .pages = 3});
+    fixtures::write_pdf(temp.file("backs.pdf"), {.label = "B", .pages = 3});
+    fixtures::write_pdf(temp.file("c.pdf"), {.label = "C", .pages = 1});
+    const auto f = temp.file("fronts.pdf"), b = temp.file("backs.pdf"), c = temp.file("c.pdf");
+    const struct {
+        std::vector<std::string> args; // after the output
+        std::vector<std::string> pages;
+    } cases[] = {
+        {{"--interleave", f, b}, {"F-1", "B-3", "F-2", "B-2", "F-3", "B-1"}},
+        {{c, "--interleave-in-order", f, "--pages", "1-2", b, "--pages", "3", c},
+         {"C-1", "F-1", "B-3", "F-2", "C-1"}},
+        {{"--double-sided", "--interleave", f, b, "--pages", "1", c},
+         {"F-1", "B-1", "F-2", "F-3", "C-1"}},
+    };
+    int n = 0;
+    for (const auto& row : cases) {
+        const std::string out = temp.file("out" + std::to_string(++n) + ".pdf");
+        std::vector<std::string> args{out};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const auto run = run_merge(args);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(fixtures::page_texts(out), row.pages) << "case " << n;
+    }
+    for (const std::vector<std::string>& misuse :
+         {std::vector<std::string>{temp.file("o.pdf"), c, "--interleave", f},
+          std::vector<std::string>{temp.file("o.pdf"), "--interleave", f, "--interleave", b, c},
+          std::vector<std::string>{"--interleave", temp.file("o.pdf"), f, b},
+          std::vector<std::string>{temp.file("o.pdf"), "--interleave", "--pages", "1", f, b}}) {
+        const auto run = run_merge(misuse);
+        EXPECT_EQ(run.status, 2) << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp.file("o.pdf")));
+}
+
+// The password on the command line or, with "-", from standard input; never in a message.
+TEST(CommandLineMerger, OpensEncryptedInputsWithTheirPasswords) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    fixtures::write_pdf(
+        temp.file("aes.pdf"),
+        {.label = "S", .encryption = fixtures::Encryption::Aes256, .user_password = "open sesame"});
+    fixtures::write_pdf(
+        temp.file("rc4.pdf"),
+        {.label = "R", .encryption = fixtures::Encryption::Rc4_128, .user_password = "rc4 word"});
+    const auto a = temp.file("a.pdf"), aes = temp.file("aes.pdf"), rc4 = temp.file("rc4.pdf");
+    const struct {
+        std::string stdin_text; // "" for none
+        std::vector<std::string> args;
+        int status;
+        std::string output; // the whole output
+    } cases[] = {
+        {"", {a, aes, "--password", "open sesame", rc4, "--password", "rc4 word"}, 0, ""},
+        {"rc4 word\r\nopen sesame\n", {rc4, "--password", "-", a, aes, "--password", "-"}, 0, ""},
+        {"open sesame", {aes, "--password", "-", a}, 0, ""},
+        {"",
+         {a, aes, "--password", "open sesam"},
+         1,
+         "tandrel-merge: aes.pdf: The password given for this PDF does not open it.\n"},
+        {"",
+         {a, rc4},
+         1,
+         "tandrel-merge: rc4.pdf: This PDF is password protected. Save an unlocked copy first.\n"},
+        {"",
+         {a, aes, "--password", "-"},
+         2,
+         "tandrel-merge: --password - found no line on standard input.\n"},
+        {"",
+         {a, "--password"},
+         2,
+         "tandrel-merge: --password follows an input, once, and is followed by the password or "
+         "- to read it from standard input.\n"},
+    };
+    int n = 0;
+    for (const auto& row : cases) {
+        const std::string out = temp.file("out" + std::to_string(++n) + ".pdf");
+        std::vector<std::string> args{out};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const std::string input = temp.file("stdin.txt");
+        fixtures::write_bytes(input, row.stdin_text);
+        // Read from a file: with nothing given, standard input ends at once.
+        const auto run = run_merge(args, "exec < '" + input + "'; ");
+        EXPECT_EQ(run.status, row.status) << "case " << n << ": " << run.output;
+        EXPECT_EQ(run.output, row.output) << "case " << n;
+        if (row.status == 0)
+            EXPECT_EQ(fixtures::page_texts(out).size(),
+                      row.args.size() -
+                          2 * std::count(row.args.begin(), row.args.end(), "--password"))
+                << "case " << n;
+        else
+            EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+// Images are inputs too, known by what they hold rather than by their names; every refused
+// input is named, each in its own words.
+TEST(CommandLineMerger, TakesImagesByWhatTheyHold) {
+    TempFolder temp;
+    fixtures::write_pdf(temp.file("a.pdf"), {.label = "A"});
+    const std::string png = fixtures::png_file(fixtures::quadrants(8, 4), {});
+    fixtures::write_bytes(temp.file("scan.png"), png);
+    fixtures::write_bytes(temp.file("scan.data"), png);
+    fixtures::write_bytes(temp.file("photo.jpg"),
+                          fixtures::jpeg_file(temp.path(), fixtures::quadrants(8, 8)));
+    const auto ok = run_merge({temp.file("out.pdf"), temp.file("scan.png"), temp.file("a.pdf"),
+                               temp.file("photo.jpg"), temp.file("scan.data")});
+    ASSERT_EQ(ok.status, 0) << ok.output;
+    EXPECT_EQ(fixtures::page_texts(temp.file("out.pdf")),
+              (std::vector<std::string>{"?", "A-1", "?", "?"}));
+
+    fixtures::write_bytes(temp.file("notes.txt"), "just some text\n");
+    fixtures::write_bytes(temp.file("cut.png"), png.substr(0, 40));
+    const auto refused = run_merge(
+        {temp.file("bad.pdf"), temp.file("notes.txt"), temp.file("a.pdf"), temp.file("cut.png")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.output,
+              "tandrel-merge: notes.txt: Please choose a PDF, JPEG or PNG file.\n"
+              "tandrel-merge: cut.png: This image is damaged or of a kind that cannot be "
+              "merged.\n");
+    EXPECT_FALSE(std::filesystem::exists(temp.file("bad.pdf")));
+}
+
 TEST(CommandLineMerger, ReportsRefusalsAndUsage) {
     TempFolder temp;
     fixtures::write_pdf(temp.file("a.pdf"), {});
@@ -144,6 +322,22 @@ TEST(CommandLineMerger, ReportsRefusalsAndUsage) {
         {{}, 2, "Usage: tandrel-merge"},
         {{"--help"}, 0, "never replaced"},
         {{"", temp.file("a.pdf"), temp.file("a.pdf")}, 2, "OUTPUT is empty"},
+        {{temp.file("o.pdf"), temp.file("a.pdf"), "--double-sid", temp.file("a.pdf")},
+         2,
+         "unknown option --double-sid"},
+        {{temp.file("o.pdf"), temp.file("a.pdf"), temp.file("a.pdf"), "--title"},
+         2,
+         "--title is given once and followed by its text."},
+        {{"--title", "x", temp.file("o.pdf"), temp.file("a.pdf"), "--title", "y"},
+         2,
+         "--title is given once and followed by its text."},
+        {{temp.file("o.pdf"), temp.file("a.pdf"), temp.file("a.pdf"), "--author", "bell\a"},
+         1,
+         "The title, author, subject and keywords cannot hold control characters."},
+        // After "--" every argument is a file, an option's name too.
+        {{"--", temp.file("o.pdf"), temp.file("a.pdf"), "--double-sided"},
+         1,
+         "--double-sided: Please choose a PDF file."},
         {{temp.file("o.pdf"), temp.file("a.pdf")}, 1, "Add at least two PDF files to merge."},
         {{temp.file("a.pdf"), temp.file("a.pdf"), temp.file("a.pdf")},
          1,

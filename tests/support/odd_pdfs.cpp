@@ -497,15 +497,27 @@ std::vector<OddPdf> odd_pdfs() {
     return cases;
 }
 
-void write_deeply_nested_pdf(const std::string& path, int depth, int arrays_per_object) {
+void write_deeply_nested_pdf(const std::string& path, int depth, int arrays_per_object,
+                             NestedLink link) {
     std::vector<std::string> objects = {
         "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Nested 4 0 R >>"};
     const std::string open(static_cast<std::size_t>(arrays_per_object), '['),
         close(static_cast<std::size_t>(arrays_per_object), ']');
-    for (int level = 0; level < depth; ++level)
-        objects.push_back(open + (level + 1 < depth ? std::to_string(5 + level) + " 0 R" : "0") +
-                          close);
+    for (int level = 0; level < depth; ++level) {
+        const std::string next = level + 1 < depth ? std::to_string(5 + level) + " 0 R" : "0";
+        switch (link) {
+        case NestedLink::Arrays:
+            objects.push_back(open + next + close);
+            break;
+        case NestedLink::Dictionaries:
+            objects.push_back("<< /A 1 /Next " + next + " /Z 2 >>");
+            break;
+        case NestedLink::Streams:
+            objects.push_back("<< /Length 0 /Next " + next + " >>\nstream\n\nendstream");
+            break;
+        }
+    }
     write_bytes(path, hand_written(objects));
 }
 

@@ -39,8 +39,10 @@ std::string write_broken_ascii85_over_flate_pdf(const std::string& path);
 // A one-page document whose page refers to a chain of `depth` arrays, each an indirect object
 // holding a reference to the next: what copies object graphs by recursion trips over. With
 // `arrays_per_object` above 1, each object holds that many arrays nested directly, the
-// innermost holding the reference.
-void write_deeply_nested_pdf(const std::string& path, int depth, int arrays_per_object = 1);
+// innermost holding the reference. `link` says what each object of the chain is.
+enum class NestedLink { Arrays, Dictionaries, Streams };
+void write_deeply_nested_pdf(const std::string& path, int depth, int arrays_per_object = 1,
+                             NestedLink link = NestedLink::Arrays);
 
 // Outlines as damaged or extreme files have them.
 enum class OddOutline {

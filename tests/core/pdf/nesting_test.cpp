@@ -95,15 +95,22 @@ TEST(DeepNesting, ObjectsNestedPastTheLimitAreRefusedBeforeAnythingRecurses) {
         const char* name;
         int depth;
         int arrays_per_object;
+        fixtures::NestedLink link;
     } cases[] = {
-        {"a chain of objects", past, 1},
-        {"arrays nested in each object of a chain", past / 400 + 1, 400},
+        {"a chain of objects", past, 1, fixtures::NestedLink::Arrays},
+        {"arrays nested in each object of a chain", past / 400 + 1, 400,
+         fixtures::NestedLink::Arrays},
+        {"a chain of dictionaries, each entry among others", past, 1,
+         fixtures::NestedLink::Dictionaries},
+        // Each stream and its dictionary are a level each.
+        {"a chain of streams", past / 2 + 1, 1, fixtures::NestedLink::Streams},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder temp;
         fixtures::write_pdf(temp.file("plain.pdf"), {.label = "P"});
-        fixtures::write_deeply_nested_pdf(temp.file("deep.pdf"), c.depth, c.arrays_per_object);
+        fixtures::write_deeply_nested_pdf(temp.file("deep.pdf"), c.depth, c.arrays_per_object,
+                                          c.link);
         const auto outcome = run_guarded(
             [&] {
                 std::string message;
