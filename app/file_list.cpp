@@ -2,6 +2,8 @@
 
 #include "app/file_delegate.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -135,6 +137,17 @@ void FileList::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
         Q_EMIT removeRequested();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        // Windows' other key for the context menu; Qt knows only the Menu key. The menu opens
+        // where the Menu key opens it, at the current row.
+        const QRect current = visualRect(currentIndex());
+        const QPoint at = current.isValid() ? current.center() : viewport()->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at),
+                               event->modifiers());
+        QCoreApplication::sendEvent(this, &menu);
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/file_row.h"
 
+#include "app/shown_path.h"
 #include "core/pdf/page_choice.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ QListWidgetItem* make_row(const FileRecord& record, const QString& page_choice) 
     auto* item = new QListWidgetItem(QFileInfo(record.path).fileName());
     item->setData(Qt::UserRole, QVariant::fromValue(record));
     item->setData(PAGE_CHOICE_ROLE, page_choice);
-    item->setToolTip(plain_tooltip(record.path + QLatin1Char('\n') +
+    item->setToolTip(plain_tooltip(shown_path(record.path) + QLatin1Char('\n') +
                                    QCoreApplication::translate("FileRow", "%1 pages \u00B7 %2")
                                        .arg(QString::number(record.pages), record.size_text)));
     item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);

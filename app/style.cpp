@@ -31,6 +31,18 @@ const QStringList STYLE_RULES = {
     R"(QProgressBar { border: none; background: #e3eafa; border-radius: 2px; })",
     R"(QProgressBar::chunk { background: #bb4509; })",
     R"(QToolTip { background: white; color: #21314b; border: 1px solid #ccd6e5; padding: 6px; })",
+    // The keyboard's place on the check box: a frame as clear as a focused button's; the
+    // transparent frame keeps its size the same with and without the keyboard.
+    R"(QCheckBox { border: 2px solid transparent; border-radius: 6px; padding: 2px 4px; })",
+    R"(QCheckBox:focus { border-color: #bb4509; })",
+    // Menus: an item that cannot be chosen (Undo with nothing to undo) reads as such, and
+    // the pointer over it lights nothing up. The general colour of every widget would
+    // otherwise paint disabled items like the others.
+    R"(QMenu { background: #ffffff; border: 1px solid #ccd6e5; padding: 4px 0; })",
+    R"(QMenu::item { color: #273852; background: transparent; padding: 6px 28px 6px 20px; })",
+    R"(QMenu::item:selected { background: #fff2e8; color: #14233e; })",
+    R"(QMenu::item:disabled { color: #a9b3c3; background: transparent; })",
+    R"(QMenu::separator { height: 1px; background: #e1e7f0; margin: 4px 10px; })",
 };
 
 const QString STYLE = STYLE_RULES.join(QLatin1Char('\n'));

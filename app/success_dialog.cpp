@@ -2,6 +2,7 @@
 
 #include "app/desktop_handler.h"
 #include "app/message_box.h"
+#include "app/shown_path.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -46,7 +47,7 @@ SuccessDialog::SuccessDialog(const QString& destination, int count, QWidget* par
     summary->setTextFormat(Qt::PlainText);
     layout->addWidget(summary);
     layout->addWidget(path_label(info.fileName()));
-    layout->addWidget(path_label(folder));
+    layout->addWidget(path_label(shown_path(folder)));
 
     auto* buttons = new QHBoxLayout;
     done_button = new QPushButton(tr("Done"));
@@ -71,5 +72,5 @@ void SuccessDialog::open_path(const QString& path) {
         return;
     }
     show_warning(this, tr("Could not open"),
-                 tr("Please open this location in File Explorer:\n%1").arg(path));
+                 tr("Please open this location in File Explorer:\n%1").arg(shown_path(path)));
 }

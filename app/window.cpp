@@ -164,30 +164,43 @@ Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
 
     update_preview();
     refresh();
+    // The first thing to do in an empty window; the keyboard would otherwise start on About.
+    add->setFocus(Qt::OtherFocusReason);
     full_cards_height_ = cards->minimumSizeHint().height();
     fit_height();
 }
 
 void Window::name_controls() {
-    // What a screen reader says for each control, where its text alone says too little.
-    const std::pair<QWidget*, const char*> names[] = {
-        {about, QT_TR_NOOP("About Tandrel")},
-        {add, QT_TR_NOOP("Add PDF files")},
-        {add_folder, QT_TR_NOOP("Add the PDFs of a folder")},
-        {arrange, QT_TR_NOOP("Sort the list")},
-        {files, QT_TR_NOOP("PDF files to merge, in order")},
-        {up, QT_TR_NOOP("Move the selected files up")},
-        {down, QT_TR_NOOP("Move the selected files down")},
-        {remove, QT_TR_NOOP("Remove the selected files")},
-        {clear, QT_TR_NOOP("Remove all files")},
-        {change, QT_TR_NOOP("Choose the save folder")},
-        {reset_name, QT_TR_NOOP("Use the default filename")},
-        {progress, QT_TR_NOOP("Progress")},
-        {status, QT_TR_NOOP("Status")},
-        {merge, QT_TR_NOOP("Merge files")},
+    // What a screen reader says for each control. A name holds the words the control shows,
+    // so that voice control ("click Move up") finds it; what the words leave unsaid goes to
+    // the description.
+    const struct {
+        QWidget* widget;
+        const char* name;
+        const char* description;
+    } names[] = {
+        {about, QT_TR_NOOP("About Tandrel"), nullptr},
+        {add, QT_TR_NOOP("Add PDFs"), QT_TR_NOOP("Add PDF files to the list")},
+        {add_folder, QT_TR_NOOP("Add folder"), QT_TR_NOOP("Add the PDFs of a folder")},
+        {arrange, QT_TR_NOOP("Sort the list"), nullptr},
+        {files, QT_TR_NOOP("PDF files to merge, in order"), nullptr},
+        {up, QT_TR_NOOP("Move up"), QT_TR_NOOP("Move the selected files up")},
+        {down, QT_TR_NOOP("Move down"), QT_TR_NOOP("Move the selected files down")},
+        {remove, QT_TR_NOOP("Remove the selected files"), nullptr},
+        {clear, QT_TR_NOOP("Clear all"), QT_TR_NOOP("Remove all files from the list")},
+        {change, QT_TR_NOOP("Choose folder"), QT_TR_NOOP("Choose the save folder")},
+        {reset_name, QT_TR_NOOP("Use default filename"), nullptr},
+        {progress, QT_TR_NOOP("Progress"), nullptr},
+        {merge, QT_TR_NOOP("Merge files"), nullptr},
     };
-    for (const auto& [widget, name] : names)
+    for (const auto& [widget, name, description] : names) {
         widget->setAccessibleName(tr(name));
+        if (description)
+            widget->setAccessibleDescription(tr(description));
+    }
+    // The status line has no name of its own: its name is its text, so a screen reader says
+    // what it says, and the label tells screen readers each new text as a name change.
+    status->setAccessibleDescription(tr("Status"));
 }
 
 Window::~Window() {

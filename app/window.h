@@ -20,6 +20,7 @@ class QCheckBox;
 class QDialog;
 class QListWidgetItem;
 class QMenu;
+class QMessageBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -180,6 +181,11 @@ private:
     std::unique_ptr<QSettings> own_settings_;
     bool bulk_loading_ = false;
     bool focus_list_when_idle_ = false;
+    // Where the keyboard was when a run began, to return there when it ends; disabling the
+    // controls would otherwise leave it on the first one still enabled (About).
+    QPointer<QWidget> focus_before_run_;
+    // The "Please wait" box of a refused close, open until the run it waits for ends.
+    QPointer<QMessageBox> wait_box_;
 };
 
 // The paths with each folder among them replaced by the PDFs directly in it, in natural

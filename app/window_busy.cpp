@@ -9,8 +9,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <utility>
 
 void Window::run_worker(Worker* run, std::function<void(const QVariant&)> on_done) {
     worker = run;
@@ -27,11 +30,14 @@ void Window::finished() {
         worker->deleteLater();
     worker = nullptr;
     set_busy(false);
-    if (focus_list_when_idle_) {
-        // Where the new rows are, rather than the first enabled field of the window.
-        focus_list_when_idle_ = false;
-        files->setFocus(Qt::OtherFocusReason);
-    }
+    // What the box asked the user to wait for is over.
+    if (wait_box_)
+        wait_box_->accept();
+    QWidget* back = std::exchange(focus_before_run_, nullptr);
+    if (std::exchange(focus_list_when_idle_, false) || !back || !back->isEnabled() ||
+        !back->isVisible())
+        back = files; // where the new rows are, or the list the merge read
+    back->setFocus(Qt::OtherFocusReason);
     if (pending_success) {
         const auto [destination, count] = *pending_success;
         pending_success.reset();
@@ -41,6 +47,9 @@ void Window::finished() {
 }
 
 void Window::set_busy(bool busy) {
+    if (busy && !focus_before_run_) {
+        focus_before_run_ = focusWidget();
+    }
     for (QWidget* control : std::initializer_list<QWidget*>{
              add, add_folder, files, change, custom, clear, filename, reset_name, double_sided})
         control->setEnabled(!busy);
@@ -59,10 +68,13 @@ void Window::failed(const QString& message) {
 
 void Window::closeEvent(QCloseEvent* event) {
     if (worker) {
+        event->ignore();
+        if (wait_box_)
+            return; // already asking
         show_information(this, tr("Please wait"),
                          tr("Please wait for the current operation to finish before "
-                            "closing."));
-        event->ignore();
+                            "closing."),
+                         &wait_box_);
         return;
     }
     event->accept();

@@ -3,6 +3,7 @@
 #include "app/file_list.h"
 #include "app/file_row.h"
 #include "app/message_box.h"
+#include "app/shown_path.h"
 #include "app/worker.h"
 #include "core/names/names.h"
 #include "core/refused.h"
@@ -71,6 +72,6 @@ void Window::start_merge() {
 
 void Window::merged(const QString& destination) {
     status->setText(tr("Merged PDF saved successfully."));
-    status->setToolTip(plain_tooltip(destination));
+    status->setToolTip(plain_tooltip(shown_path(destination)));
     pending_success = std::make_pair(destination, files->count());
 }

@@ -54,6 +54,15 @@ template <typename T> T* named(const Window& window, const char* accessible_name
     qFatal("no control named \"%s\"", accessible_name);
 }
 
+// The status line has no name of its own (its name is what it says); it is described as such.
+QLabel* status_line(const Window& window) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->accessibleDescription() == QStringLiteral("Status"))
+            return label;
+    }
+    qFatal("no status line");
+}
+
 } // namespace
 
 WindowControls ui(const Window& window) {
@@ -67,22 +76,22 @@ WindowControls ui(const Window& window) {
     return {
         .about = named<QPushButton>(window, "About Tandrel"),
         .count_label = headings.first(),
-        .add = named<QPushButton>(window, "Add PDF files"),
+        .add = named<QPushButton>(window, "Add PDFs"),
         .files = named<FileList>(window, "PDF files to merge, in order"),
-        .up = named<QPushButton>(window, "Move the selected files up"),
-        .down = named<QPushButton>(window, "Move the selected files down"),
+        .up = named<QPushButton>(window, "Move up"),
+        .down = named<QPushButton>(window, "Move down"),
         .remove = named<QPushButton>(window, "Remove the selected files"),
-        .clear = named<QPushButton>(window, "Remove all files"),
-        .add_folder = named<QPushButton>(window, "Add the PDFs of a folder"),
+        .clear = named<QPushButton>(window, "Clear all"),
+        .add_folder = named<QPushButton>(window, "Add folder"),
         .arrange = named<QPushButton>(window, "Sort the list"),
         .folder = named<QLineEdit>(window, "Default save folder"),
-        .change = named<QPushButton>(window, "Choose the save folder"),
+        .change = named<QPushButton>(window, "Choose folder"),
         .custom = named<QLineEdit>(window, "Custom filename text"),
         .filename = named<QLineEdit>(window, "Output filename"),
-        .reset_name = named<QPushButton>(window, "Use the default filename"),
+        .reset_name = named<QPushButton>(window, "Use default filename"),
         .double_sided = named<QCheckBox>(window, "Double-sided printing"),
         .progress = named<QProgressBar>(window, "Progress"),
-        .status = named<QLabel>(window, "Status"),
+        .status = status_line(window),
         .merge = named<QPushButton>(window, "Merge files"),
         .timer = timer,
     };

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void aboutDialogIsNewOnEveryPress();
     void styleSheetHoldsTheRulesInOrder();
     void oneClearFocusMarkAndNoHiddenTabStops();
+    void disabledMenuItemsLookDisabled();
     void everyControlHasANameForScreenReaders();
     void pageChoicesReadInTheirPluralForm();
 };
@@ -433,6 +435,76 @@ void PresentationTest::oneClearFocusMarkAndNoHiddenTabStops() {
                               QPoint(merge.width() - 2, merge.height() / 2)})
         QVERIFY2(merge.pixelColor(edge).lightness() < 80,
                  qPrintable(merge.pixelColor(edge).name()));
+
+    // The check box: the same accent frame with the keyboard, none without.
+    const auto check_box_edge = [&] {
+        const QImage image = ui(window).double_sided->grab().toImage();
+        return image.pixelColor(1, image.height() / 2);
+    };
+    QVERIFY(check_box_edge() != QColor("#bb4509"));
+    ui(window).double_sided->setFocus(Qt::TabFocusReason);
+    QCOMPARE(check_box_edge(), QColor("#bb4509"));
+    qApp->setStyleSheet(QString());
+}
+
+void PresentationTest::disabledMenuItemsLookDisabled() {
+    qApp->setStyleSheet(STYLE);
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf")});
+    QVERIFY(wait_idle(window));
+
+    QMenu* menu = ui(window).arrange->menu();
+    QAction* undo = nullptr;
+    QAction* reverse = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == "Redo")
+            undo = action; // nothing to redo after an add
+        if (action->text() == "Reverse order")
+            reverse = action;
+    }
+    QVERIFY(undo && reverse && !undo->isEnabled() && reverse->isEnabled());
+    menu->popup(window.mapToGlobal(QPoint(40, 40)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+
+    // The darkest ink of an item, and whether it shows a highlight behind it.
+    struct Item {
+        int darkest;
+        bool lit;
+    };
+    const auto item = [&](QAction* action) {
+        const QImage image = menu->grab().toImage();
+        const QRect rect = menu->actionGeometry(action);
+        Item seen{255, false};
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                seen.darkest = std::min(seen.darkest, c.lightness());
+            }
+        }
+        const QColor behind = image.pixelColor(rect.left() + 2, rect.center().y());
+        seen.lit = behind != QColor("#ffffff");
+        return seen;
+    };
+    const Item enabled = item(reverse);
+    QVERIFY(!enabled.lit);
+    const Item disabled = item(undo);
+    QVERIFY(!disabled.lit);
+    // Greyed: its darkest ink well lighter than an enabled item's.
+    QVERIFY2(disabled.darkest > enabled.darkest + 60,
+             qPrintable(QString("%1 %2").arg(disabled.darkest).arg(enabled.darkest)));
+
+    // Under the pointer an enabled item lights up, a disabled one does not.
+    menu->setActiveAction(reverse);
+    QVERIFY(item(reverse).lit);
+    QTest::mouseMove(menu, menu->actionGeometry(undo).center());
+    menu->setActiveAction(undo);
+    QVERIFY(!item(undo).lit);
+    QVERIFY(item(undo).darkest > enabled.darkest + 60);
+    menu->close();
     qApp->setStyleSheet(QString());
 }
 
@@ -459,7 +531,7 @@ void PresentationTest::everyControlHasANameForScreenReaders() {
         QVERIFY2(!names.contains(name), qPrintable(name));
         names.append(name);
     }
-    QVERIFY(names.contains("Move the selected files up"));
+    QVERIFY(names.contains("Move up"));
     QVERIFY(names.contains("Double-sided printing"));
     QVERIFY(names.contains("Output filename"));
     // Each row says where it stands and how long it is.

@@ -250,8 +250,8 @@ void TranslationsTest::germanWindowShowsEveryTextWhole() {
     window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf", "B", 3)});
     QVERIFY(wait_idle(window));
     QTest::qWait(50); // the layout settles on the new rows
-    QVERIFY(named<QPushButton>(window, "Add PDF files"));
-    QCOMPARE(named<QPushButton>(window, "Add PDF files")->text(),
+    QVERIFY(named<QPushButton>(window, "Add PDFs"));
+    QCOMPARE(named<QPushButton>(window, "Add PDFs")->text(),
              QStringLiteral("+  PDFs hinzuf\u00fcgen"));
 
     QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
@@ -265,8 +265,8 @@ void TranslationsTest::germanWindowShowsEveryTextWhole() {
             continue;
         auto* button = qobject_cast<QAbstractButton*>(widget);
         auto* label = qobject_cast<QLabel*>(widget);
-        if (!button &&
-            !(label && !label->wordWrap() && label->accessibleName() != Window::tr("Status")))
+        if (!button && !(label && !label->wordWrap() &&
+                         label->accessibleDescription() != Window::tr("Status")))
             continue;
         const QString text = button ? button->text() : label->text();
         QVERIFY2(widget->width() >= widget->sizeHint().width(),

@@ -15,11 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -67,6 +69,25 @@ QString make_large_pdf(const TempFolder& folder, const std::string& name, std::s
 
 } // namespace
 
+// The titles of the message boxes shown while it lives, as they show: a box may close before
+// a timer could see it.
+class BoxesShown : public QObject {
+public:
+    BoxesShown() { qApp->installEventFilter(this); }
+    ~BoxesShown() override { qApp->removeEventFilter(this); }
+    QStringList titles;
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) {
+            titles.append(static_cast<QMessageBox*>(watched)->windowTitle());
+            texts.append(static_cast<QMessageBox*>(watched)->text());
+        }
+        return false;
+    }
+};
+
 class WindowFilesTest : public QObject {
     Q_OBJECT
 
@@ -74,6 +95,7 @@ private Q_SLOTS:
     void startsIdleWithTheStoredPreferences_data();
     void startsIdleWithTheStoredPreferences();
     void checksNewFilesOnAWorkerWhileBusy();
+    void aRefusedCloseWaitsOnlyAsLongAsTheRun();
     void dropsFilesAlreadyListedInAnyForm();
     void reportsAtMostTwelveRefusedFiles();
     void movesRemovesAndClearsRows();
@@ -163,12 +185,13 @@ void WindowFilesTest::checksNewFilesOnAWorkerWhileBusy() {
     const Worker* running = window.current_run();
     window.add_paths({make_pdf(temp, "c.pdf")});
     QCOMPARE(window.current_run(), running);
+    // The box may go with the run before the driver sees it: recorded as it shows.
+    BoxesShown shown;
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
-    QCOMPARE(driver.seen.size(), 1);
-    QCOMPARE(driver.seen[0].title, QString("Please wait"));
-    QCOMPARE(driver.seen[0].text,
-             QString("Please wait for the current operation to finish before closing."));
+    QCOMPARE(shown.titles, QStringList({"Please wait"}));
+    QCOMPARE(shown.texts,
+             QStringList({"Please wait for the current operation to finish before closing."}));
 
     QVERIFY(wait_idle(window));
     QCOMPARE(row_texts(window), QStringList({"a.pdf", "b.pdf"}));
@@ -186,6 +209,48 @@ void WindowFilesTest::checksNewFilesOnAWorkerWhileBusy() {
     QVERIFY(ui(window).progress->isHidden());
     QVERIFY(ui(window).files->item(0)->flags().testFlag(Qt::ItemIsDragEnabled));
     QVERIFY(!ui(window).files->item(0)->flags().testFlag(Qt::ItemIsDropEnabled));
+    QVERIFY(window.close());
+}
+
+// The "Please wait" box goes once there is nothing left to wait for; the close it answered
+// stays refused, so the window is still there with the completion dialog.
+void WindowFilesTest::aRefusedCloseWaitsOnlyAsLongAsTheRun() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    settings->setValue("folder", qpath(temp.path()));
+    Window window(settings.get());
+    window.show();
+    window.add_paths({make_pdf(temp, "a.pdf", "A", 3), make_pdf(temp, "b.pdf")});
+    QVERIFY(wait_idle(window));
+    window.start_merge();
+    QVERIFY(window.current_run() != nullptr);
+
+    // The box runs its own loop inside close(); watch it from there. Should it outlive the
+    // run by more than a few turns of the loop, close it, so the test reports instead of
+    // hanging.
+    BoxesShown shown;
+    bool open_after_run = false;
+    int turns_after_run = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &window, [&] {
+        // Not the active modal widget: the completion dialog opens over it.
+        auto* box = window.findChild<QMessageBox*>();
+        if (box && box->isVisible() && window.current_run() == nullptr && ++turns_after_run > 5) {
+            open_after_run = true;
+            box->reject();
+        }
+    });
+    watch.start(10);
+    QVERIFY(!window.close());
+    watch.stop();
+
+    QCOMPARE(shown.titles, QStringList({"Please wait"}));
+    QVERIFY(!open_after_run);
+    QVERIFY(window.current_run() == nullptr);
+    QVERIFY(window.isVisible());
+    QVERIFY(success_dialog(window) && success_dialog(window)->isVisible());
+    success_dialog(window)->reject();
+    // With the run over, a close is taken.
     QVERIFY(window.close());
 }
 

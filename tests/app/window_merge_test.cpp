@@ -2,6 +2,8 @@
 // completion dialog.
 #include "app/file_list.h"
 #include "app/page_picker.h"
+#include "app/file_row.h"
+#include "app/shown_path.h"
 #include "app/success_dialog.h"
 #include "app/window.h"
 #include "app/worker.h"
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void preferencesAreStoredOnEveryChangeAndReadBack();
     void freeDestinationNeverNamesAnExistingEntry();
     void mergesEndToEndAndOpensTheCompletionDialog();
+    void pathsAreShownInThePlatformsForm();
     void refusesAMissingFolderAndABadFilename();
     void aFailedMergeKeepsTheEarlierSuccessInTheTooltip();
     void aPickedNameTakenBeforeTheCommitMovesOnATypedOneFails();
@@ -264,6 +267,49 @@ void WindowMergeTest::mergesEndToEndAndOpensTheCompletionDialog() {
     QVERIFY(success_dialog(window)->isVisible());
     QTest::mouseClick(success_dialog(window)->done_button, Qt::LeftButton);
     QVERIFY(!success_dialog(window)->isVisible());
+}
+
+// Every path the user reads is in the platform's form (backslashes on Windows), also where Qt
+// built it with forward slashes: the completion dialog's folder, the "Could not open" box,
+// the status line's tooltip and a row's tooltip.
+void WindowMergeTest::pathsAreShownInThePlatformsForm() {
+    QCOMPARE(shown_path("C:/Users/Ann/Documents"),
+             QDir::toNativeSeparators("C:/Users/Ann/Documents"));
+    // Wherever a path is shown, a separator shown is the platform's.
+    const auto platform_form = [](const QString& text) {
+        return QDir::separator() == QLatin1Char('/') || !text.contains(QLatin1Char('/'));
+    };
+
+    TempFolder temp;
+    fs::create_directories(temp.file("out/in"));
+    // As Qt writes paths on every platform.
+    const QString destination = QDir::fromNativeSeparators(qpath(temp.file("out/in/m.pdf")));
+    const QString folder = QFileInfo(destination).absolutePath();
+    SuccessDialog dialog(destination, 2, nullptr);
+    QStringList paths;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->textInteractionFlags() & Qt::TextSelectableByMouse)
+            paths.append(label->text());
+    }
+    QCOMPARE(paths, QStringList({"m.pdf", shown_path(folder)}));
+    QVERIFY(platform_form(paths[1]));
+
+    ModalDriver driver;
+    const FakeDesktop nothing_opens(temp, {});
+    QTest::mouseClick(dialog.location_button, Qt::LeftButton);
+    QTRY_COMPARE(driver.seen.size(), 1);
+    QCOMPARE(driver.seen[0].text,
+             "Please open this location in File Explorer:\n" + shown_path(folder));
+    QVERIFY(platform_form(driver.seen[0].text));
+
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.merged(destination);
+    QVERIFY(ui(window).status->toolTip().contains(shown_path(destination)));
+    QVERIFY(platform_form(ui(window).status->toolTip()));
+    const std::unique_ptr<QListWidgetItem> row(make_row({destination, 1, "1 KB"}, QString()));
+    QVERIFY(row->toolTip().contains(shown_path(destination)));
+    QVERIFY(platform_form(row->toolTip()));
 }
 
 void WindowMergeTest::refusesAMissingFolderAndABadFilename() {
