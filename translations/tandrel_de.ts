@@ -17,7 +17,7 @@
 <context>
     <name>FileRow</name>
     <message>
-        <location filename="../app/file_row.cpp" line="+22"/>
+        <location filename="../app/file_row.cpp" line="+23"/>
         <source>%1 pages · %2</source>
         <translation>%1 Seiten · %2</translation>
     </message>
@@ -143,7 +143,7 @@
 <context>
     <name>SuccessDialog</name>
     <message>
-        <location filename="../app/success_dialog.cpp" line="+31"/>
+        <location filename="../app/success_dialog.cpp" line="+32"/>
         <source>Merge complete</source>
         <translation>Zusammenführen abgeschlossen</translation>
     </message>
@@ -202,23 +202,22 @@
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../app/window_busy.cpp" line="+51"/>
+        <location filename="../app/window_busy.cpp" line="+60"/>
         <source>MERGE FILES</source>
         <translation>DATEIEN ZUSAMMENFÜHREN</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>About Tandrel</source>
         <translation>Über Tandrel</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location filename="../app/window_rows.cpp" line="+41"/>
         <source>Add PDF files</source>
         <translation>PDF-Dateien hinzufügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../app/window.cpp" line="+2"/>
         <source>Add the PDFs of a folder</source>
         <translation>Die PDFs eines Ordners hinzufügen</translation>
     </message>
@@ -248,37 +247,27 @@
         <translation>Ausgewählte Dateien entfernen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Remove all files</source>
-        <translation>Alle Dateien entfernen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Choose the save folder</source>
         <translation>Speicherordner auswählen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Use the default filename</source>
-        <translation>Standard-Dateinamen verwenden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
         <source>Merge files</source>
         <translation>Dateien zusammenführen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Multiple PDFs. One tidy file.</source>
         <translation>Mehrere PDFs. Eine aufgeräumte Datei.</translation>
     </message>
@@ -304,7 +293,8 @@
         <translation>Sortieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-69"/>
+        <location line="+71"/>
         <source>Add folder</source>
         <translation>Ordner hinzufügen</translation>
     </message>
@@ -335,7 +325,8 @@
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-84"/>
+        <location line="+85"/>
         <location filename="../app/window_rows.cpp" line="+98"/>
         <source>Clear all</source>
         <translation>Alle entfernen</translation>
@@ -366,12 +357,43 @@
         <translation>Standard-Speicherordner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-135"/>
+        <location line="+137"/>
         <source>Choose folder</source>
         <translation>Ordner wählen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-145"/>
+        <source>Add PDFs</source>
+        <translation>PDFs hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add PDF files to the list</source>
+        <translation>PDF-Dateien zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove all files from the list</source>
+        <translation>Alle Dateien aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use default filename</source>
+        <translation>Standard verwenden (Dateiname)</translation>
+    </message>
+    <message>
+        <location line="+142"/>
         <source>Default name text</source>
         <translation>Standard-Namenstext</translation>
     </message>
@@ -431,7 +453,7 @@
         <translation>Der Vorgang konnte nicht abgeschlossen werden. Ihre ursprünglichen PDFs sind unverändert.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Please wait</source>
         <translation>Bitte warten</translation>
     </message>
@@ -493,7 +515,7 @@
         <translation>Reihenfolge umkehren</translation>
     </message>
     <message>
-        <location filename="../app/window_merge.cpp" line="+41"/>
+        <location filename="../app/window_merge.cpp" line="+42"/>
         <source>Choose a save folder</source>
         <translation>Speicherordner auswählen</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>FileRow</name>
     <message numerus="yes">
-        <location filename="../app/file_row.cpp" line="+54"/>
+        <location filename="../app/file_row.cpp" line="+55"/>
         <source>page(s) %1 of %2</source>
         <translation>
             <numerusform>page %1 of %2</numerusform>
@@ -15,7 +15,7 @@
 <context>
     <name>SuccessDialog</name>
     <message numerus="yes">
-        <location filename="../app/success_dialog.cpp" line="+45"/>
+        <location filename="../app/success_dialog.cpp" line="+46"/>
         <source>%n PDFs combined into one file.</source>
         <translation>
             <numerusform>%n PDF combined into one file.</numerusform>
@@ -26,7 +26,7 @@
 <context>
     <name>Window</name>
     <message numerus="yes">
-        <location filename="../app/window.cpp" line="+289"/>
+        <location filename="../app/window.cpp" line="+302"/>
         <location filename="../app/window_rows.cpp" line="+218"/>
         <source>Move %n file(s)</source>
         <translation>

@@ -1,8 +1,8 @@
 // The output card and the merge as a user drives them, from the filename field to the
 // completion dialog.
 #include "app/file_list.h"
-#include "app/page_picker.h"
 #include "app/file_row.h"
+#include "app/page_picker.h"
 #include "app/shown_path.h"
 #include "app/success_dialog.h"
 #include "app/window.h"
