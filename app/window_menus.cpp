@@ -22,8 +22,14 @@ void Window::build_actions() {
     undo_action_ = action(tr("Undo"), &Window::undo);
     undo_action_->setShortcuts({QKeySequence::Undo});
     redo_action_ = action(tr("Redo"), &Window::redo);
-    redo_action_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Both everywhere, in the platform's order, so that the menu shows the one its users know
+    // first (Ctrl+Y on Windows, Ctrl+Shift+Z elsewhere).
+    QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redo_keys.contains(key))
+            redo_keys.append(key);
+    redo_action_->setShortcuts(redo_keys);
     // The shortcuts work anywhere in the window; a text field with the keyboard takes its own
     // Ctrl+Z first.
     for (QAction* shortcut : {undo_action_, redo_action_}) {
