@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 using namespace tandrel;
 using fixtures::Field;
@@ -40,25 +42,51 @@ Strings pdftotext_pages(const std::string& path) {
 
 // Lines whose page indexes (after "->", "widget " and "link ", and at the start of a line when
 // `leading_page`) are replaced by the text that page shows, so that two merges with the same
-// pages in different orders can be compared by where things lead.
+// pages in different orders can be compared by where things lead. Read by hand because <regex>
+// trips GCC 12's -Wmaybe-uninitialized in optimised sanitizer builds.
 Strings by_page_text(const Strings& lines, const Strings& texts, bool leading_page = true) {
-    static const std::regex with_leading(R"((^|->|widget |link )(-?\d+))");
-    static const std::regex without_leading(R"((->|widget |link )(-?\d+))");
-    const std::regex& index = leading_page ? with_leading : without_leading;
+    static constexpr std::string_view MARKS[] = {"->", "widget ", "link "};
     Strings out;
     for (const auto& line : lines) {
+        // The end of a page index (-?[0-9]+) starting at `at`, or npos.
+        const auto index_end = [&](std::size_t at) {
+            std::size_t end = at < line.size() && line[at] == '-' ? at + 1 : at;
+            const std::size_t digits = end;
+            while (end < line.size() && line[end] >= '0' && line[end] <= '9')
+                ++end;
+            return end > digits ? end : std::string::npos;
+        };
         std::string mapped;
-        auto begin = line.cbegin();
-        std::smatch match;
-        while (std::regex_search(begin, line.cend(), match, index)) {
-            mapped += match.prefix().str() + match[1].str();
-            const long long k = std::stoll(match[2].str());
+        const auto map_index = [&](std::size_t from, std::size_t to) {
+            const long long k = std::stoll(line.substr(from, to - from));
             mapped += k >= 0 && k < static_cast<long long>(texts.size())
                           ? "<" + texts[static_cast<std::size_t>(k)] + ">"
                           : "<none>";
-            begin = match.suffix().first;
+        };
+        std::size_t at = 0;
+        if (leading_page) {
+            if (const auto end = index_end(0); end != std::string::npos) {
+                map_index(0, end);
+                at = end;
+            }
         }
-        out.push_back(mapped + std::string(begin, line.cend()));
+        while (at < line.size()) {
+            bool mapped_here = false;
+            for (const auto mark : MARKS) {
+                if (line.compare(at, mark.size(), mark) != 0)
+                    continue;
+                if (const auto end = index_end(at + mark.size()); end != std::string::npos) {
+                    mapped += mark;
+                    map_index(at + mark.size(), end);
+                    at = end;
+                    mapped_here = true;
+                    break;
+                }
+            }
+            if (!mapped_here)
+                mapped += line[at++];
+        }
+        out.push_back(mapped);
     }
     std::sort(out.begin(), out.end());
     return out;
