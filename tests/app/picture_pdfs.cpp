@@ -15,20 +15,20 @@ void write_picture_pdf(const std::string& path, const std::vector<PicturePage>& 
     QPDF pdf;
     pdf.emptyPDF();
     QPDFPageDocumentHelper helper(pdf);
-    for (const PicturePage& spec : pages) {
-        const double w = spec.width;
-        const double h = spec.height;
+    for (const PicturePage& wanted : pages) {
+        const double w = wanted.width;
+        const double h = wanted.height;
         std::ostringstream content;
         content << "1 0 0 rg 0 0 " << w / 2 << ' ' << h / 2 << " re f\n"
                 << "0 0 1 rg " << w / 2 << ' ' << h / 2 << ' ' << w / 2 << ' ' << h / 2 << " re f\n"
                 << "0 0.6 0 rg 0 " << h * 0.85 << ' ' << w / 2 << ' ' << h * 0.15 << " re f\n";
         std::ostringstream dictionary;
         dictionary << "<< /Type /Page /MediaBox [0 0 " << w << ' ' << h << "] /Resources << >>";
-        if (spec.crop)
-            dictionary << " /CropBox [" << (*spec.crop)[0] << ' ' << (*spec.crop)[1] << ' '
-                       << (*spec.crop)[2] << ' ' << (*spec.crop)[3] << ']';
-        if (spec.rotate != 0)
-            dictionary << " /Rotate " << spec.rotate;
+        if (wanted.crop)
+            dictionary << " /CropBox [" << (*wanted.crop)[0] << ' ' << (*wanted.crop)[1] << ' '
+                       << (*wanted.crop)[2] << ' ' << (*wanted.crop)[3] << ']';
+        if (wanted.rotate != 0)
+            dictionary << " /Rotate " << wanted.rotate;
         dictionary << " >>";
         auto page = pdf.makeIndirectObject(QPDFObjectHandle::parse(dictionary.str()));
         page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content.str()));
