@@ -41,6 +41,14 @@ void FileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setPen(QPen(QColor(selected ? "#efb28b" : "#e2e7ef"), 1));
     painter->drawRoundedRect(card, 10, 10, Qt::AbsoluteSize);
 
+    // The two cards of an interleaved pair are joined at their left edge.
+    painter->setPen(QPen(QColor("#efb28b"), 2));
+    const int joint = card.left() + 17;
+    if (row_pairing(index) != tandrel::Interleave::None)
+        painter->drawLine(joint, card.bottom(), joint, option.rect.bottom() + 1);
+    if (row_paired_from_before(index) != tandrel::Interleave::None)
+        painter->drawLine(joint, option.rect.top(), joint, card.top());
+
     const QString segoe = QStringLiteral("Segoe UI");
     painter->setPen(QColor("#8994a8"));
     painter->setFont(painted_font(segoe, 11, QFont::Normal));
@@ -53,14 +61,21 @@ void FileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 
     const auto record = row_record(index);
     // A choice of pages shows at the card's right end, and the name gives way to it.
+    // So does the row's place in an interleaved pair.
     int choice_width = 0;
     const QString choice = row_page_choice(index);
-    if (!choice.isEmpty()) {
+    QStringList notes;
+    if (!choice.isEmpty())
+        notes.append(page_choice_text(choice, record.pages));
+    const QString pairing = pairing_note(index);
+    if (!pairing.isEmpty())
+        notes.append(pairing);
+    if (!notes.isEmpty()) {
         painter->setPen(QColor("#bb4509"));
         painter->setFont(painted_font(segoe, 9, QFont::DemiBold));
         const QRect choice_area = card.adjusted(card.width() / 2, 0, -14, 0);
         const QString shown = painter->fontMetrics().elidedText(
-            page_choice_text(choice, record.pages), Qt::ElideRight, choice_area.width());
+            notes.join(QStringLiteral(" \u00B7 ")), Qt::ElideRight, choice_area.width());
         choice_width = painter->fontMetrics().horizontalAdvance(shown) + 14;
         painter->drawText(choice_area, Qt::AlignVCenter | Qt::AlignRight, shown);
     }

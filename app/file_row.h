@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/records.h"
+#include "core/pdf/merge_source.h"
 
 #include <QString>
 
+class QListWidget;
 class QListWidgetItem;
 class QModelIndex;
 
@@ -21,6 +23,22 @@ FileRecord row_record(const QModelIndex& index);
 QString row_page_choice(const QListWidgetItem* item);
 QString row_page_choice(const QModelIndex& index);
 void set_row_page_choice(QListWidgetItem* item, const QString& choice);
+
+// Whether a row's pages alternate with those of the row after it (an interleaved pair: the
+// fronts, then the backs of a sheet feeder's scan), and with which file: a pair holds only
+// while that very file follows, so any change that parts the two ends it.
+tandrel::Interleave row_pairing(const QListWidgetItem* item);
+tandrel::Interleave row_pairing(const QModelIndex& index);
+void set_row_pairing(QListWidgetItem* item, tandrel::Interleave pairing,
+                     const QString& partner_path = QString());
+QString row_partner(const QListWidgetItem* item);
+// The pairing a row is the second of: the previous row's, when that is paired with it.
+tandrel::Interleave row_paired_from_before(const QModelIndex& index);
+// What a row's card says of its place in a pair ("fronts, interleaved with the next file"),
+// with the pages of the longer file that follow the alternated ones; empty outside a pair.
+QString pairing_note(const QModelIndex& index);
+// Ends the pairings whose partner no longer follows; returns whether any ended.
+bool end_parted_pairings(QListWidget* list);
 
 // How a row's choice of pages reads on its card: "pages 1\u20133, 7 of 12".
 QString page_choice_text(const QString& choice, int all_pages);

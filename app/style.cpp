@@ -35,6 +35,10 @@ const QStringList STYLE_RULES = {
     // transparent frame keeps its size the same with and without the keyboard.
     R"(QCheckBox { border: 2px solid transparent; border-radius: 6px; padding: 2px 4px; })",
     R"(QCheckBox:focus { border-color: #bb4509; })",
+    // The document properties' disclosure: text with an arrow, framed the same way.
+    R"(QToolButton#disclosure { color: #344561; border: 2px solid transparent; border-radius: 6px; padding: 2px 4px; })",
+    R"(QToolButton#disclosure:hover { background: #fff2e8; })",
+    R"(QToolButton#disclosure:focus { border-color: #bb4509; })",
     // Menus: an item that cannot be chosen (Undo with nothing to undo) reads as such, and
     // the pointer over it lights nothing up. The general colour of every widget would
     // otherwise paint disabled items like the others.

@@ -4,6 +4,7 @@
 #include "app/brand.h"
 #include "app/brand_banner.h"
 #include "app/file_list.h"
+#include "app/properties_panel.h"
 #include "app/return_key.h"
 #include "app/save_folder.h"
 #include "app/screen_fit.h"
@@ -368,6 +369,19 @@ QWidget* Window::build_output_card() {
     connect(double_sided, &QCheckBox::toggled, this, &Window::save_preferences);
     connect(double_sided, &QCheckBox::toggled, this, &Window::refresh);
     layout->addWidget(double_sided);
+
+    properties_ = new PropertiesPanel;
+    labels.append(properties_->labels());
+    connect(properties_, &PropertiesPanel::take_from_first_file, this,
+            &Window::take_properties_from_first_file);
+    // Opened at the foot of a card that may scroll: its fields are brought into view.
+    connect(properties_, &PropertiesPanel::opened, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            scroller_->ensureWidgetVisible(properties_, 0, 0);
+        });
+    });
+    layout->addWidget(properties_);
     fit_label_column(labels);
 
     for (QLineEdit* field : {folder, custom, filename})

@@ -29,6 +29,7 @@ class QPushButton;
 class QSettings;
 class QTimer;
 class PagePicker;
+class PropertiesPanel;
 class QUndoStack;
 class SuccessDialog;
 class ThumbnailStore;
@@ -81,6 +82,11 @@ public:
     void choose_pages();
     // The pages a row gives to the merge: its chosen ones, or all.
     int chosen_page_count(int row) const;
+    // Makes the two selected rows an interleaved pair, the upper one the front sides, after
+    // asking whether the backs run last to first; undoably. The backs move up beside the
+    // fronts. Stop interleaving ends the pair of the current row.
+    void interleave_selected();
+    void stop_interleaving();
 
     // Output name and preferences.
     void update_preview();
@@ -88,6 +94,9 @@ public:
     void restore_name();
     void save_preferences();
     void choose_folder();
+    // Fills the document properties with those of the first file in the list.
+    void take_properties_from_first_file();
+    PropertiesPanel* properties_panel() const { return properties_; }
 
     // Merging.
     void start_merge();
@@ -128,6 +137,7 @@ private:
     QLineEdit* filename = nullptr;
     QPushButton* reset_name = nullptr;
     QCheckBox* double_sided = nullptr;
+    PropertiesPanel* properties_ = nullptr;
     QProgressBar* progress = nullptr;
     QLabel* status = nullptr;
     QPushButton* merge = nullptr;
@@ -144,6 +154,8 @@ private:
     void refresh_undo_actions(bool busy);
     QList<int> selected_rows() const;
     bool can_move(int delta) const;
+    bool can_interleave() const;
+    bool can_stop_interleaving() const;
     void show_list_menu(const QPoint& pos);
     void build_actions();
 
@@ -152,6 +164,8 @@ private:
     QAction* undo_action_ = nullptr;
     QAction* redo_action_ = nullptr;
     QAction* pages_action_ = nullptr;
+    QAction* interleave_action_ = nullptr;
+    QAction* stop_interleaving_action_ = nullptr;
     QList<QAction*> list_actions_;
     QMenu* arrange_menu_ = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "app/file_list.h"
 #include "app/message_box.h"
+#include "app/properties_panel.h"
 #include "app/success_dialog.h"
 #include "app/worker.h"
 
@@ -50,8 +51,9 @@ void Window::set_busy(bool busy) {
     if (busy && !focus_before_run_) {
         focus_before_run_ = focusWidget();
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             add, add_folder, files, change, custom, clear, filename, reset_name, double_sided})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{add, add_folder, files, change, custom, clear, filename,
+                                         reset_name, double_sided, properties_})
         control->setEnabled(!busy);
     progress->setVisible(busy);
     const bool merging = worker && !worker->destination.isEmpty();

@@ -42,6 +42,9 @@ void Window::build_actions() {
     pages_action_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     files->addAction(pages_action_);
 
+    interleave_action_ = action(tr("Interleave pages\u2026"), &Window::interleave_selected);
+    stop_interleaving_action_ = action(tr("Stop interleaving"), &Window::stop_interleaving);
+
     arrange_menu_ = new QMenu(this);
     arrange_menu_->setAccessibleName(tr("Sort and arrange"));
     const struct {
@@ -66,6 +69,9 @@ void Window::build_actions() {
     connect(reverse, &QAction::triggered, this, &Window::reverse_rows);
     list_actions_.append(reverse);
     arrange_menu_->addSeparator();
+    arrange_menu_->addAction(interleave_action_);
+    arrange_menu_->addAction(stop_interleaving_action_);
+    arrange_menu_->addSeparator();
     arrange_menu_->addAction(undo_action_);
     arrange_menu_->addAction(redo_action_);
     arrange->setMenu(arrange_menu_);
@@ -76,6 +82,9 @@ void Window::show_list_menu(const QPoint& pos) {
         return;
     QMenu menu(this);
     menu.addAction(pages_action_);
+    menu.addAction(interleave_action_);
+    if (can_stop_interleaving())
+        menu.addAction(stop_interleaving_action_);
     menu.addSeparator();
     for (QAction* sort : list_actions_)
         menu.addAction(sort);

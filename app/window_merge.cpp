@@ -3,6 +3,7 @@
 #include "app/file_list.h"
 #include "app/file_row.h"
 #include "app/message_box.h"
+#include "app/properties_panel.h"
 #include "app/shown_path.h"
 #include "app/worker.h"
 #include "core/names/names.h"
@@ -62,9 +63,12 @@ void Window::start_merge() {
     save_preferences();
     status->setText(tr("Merging your PDFs\u2026"));
     MergeChoices choices;
-    for (int row = 0; row < files->count(); ++row)
+    for (int row = 0; row < files->count(); ++row) {
         choices.page_choices.append(row_page_choice(files->item(row)));
+        choices.pairings.append(row_pairing(files->item(row)));
+    }
     choices.double_sided = double_sided->isChecked();
+    choices.properties = properties_->properties();
     run_worker(new Worker(paths(), QDir::toNativeSeparators(destination), picked,
                           QDir::toNativeSeparators(join_path(folder_text, name)), choices),
                [this](const QVariant& result) { merged(result.toString()); });

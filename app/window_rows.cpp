@@ -5,6 +5,7 @@
 #include "app/message_box.h"
 #include "app/native_path.h"
 #include "app/natural_order.h"
+#include "app/properties_panel.h"
 #include "app/worker.h"
 #include "core/names/path_rules.h"
 
@@ -142,23 +143,31 @@ void Window::refresh() {
     const int count = files->count();
     int pages = 0;
     int blanks = 0;
+    int pair_pages = 0; // the pages of an interleaved pair's first row, counted with its second
     for (int row = 0; row < count; ++row) {
         QListWidgetItem* item = files->item(row);
         const auto record = row_record(item);
         const int chosen = chosen_page_count(row);
         pages += chosen;
-        // As the merge adds them: after each file but the last that ends on an odd page.
-        if (double_sided->isChecked() && row < count - 1 && chosen % 2 == 1)
+        // As the merge adds them: after each file but the last that ends on an odd page, an
+        // interleaved pair counting as one file.
+        const bool pair_first = row_pairing(item) != tandrel::Interleave::None;
+        if (double_sided->isChecked() && row < count - 1 && !pair_first &&
+            (pair_pages + chosen) % 2 == 1)
             ++blanks;
+        pair_pages = pair_first ? chosen : 0;
         // Position and size, as the painted row shows them, for screen readers.
         const QString choice = row_page_choice(item);
-        item->setData(Qt::AccessibleTextRole,
-                      tr("%1 of %2: %3, %4")
-                          .arg(row + 1)
-                          .arg(count)
-                          .arg(item->text(), choice.isEmpty()
-                                                 ? tr("%n page(s)", nullptr, record.pages)
-                                                 : page_choice_text(choice, record.pages)));
+        QString described =
+            tr("%1 of %2: %3, %4")
+                .arg(row + 1)
+                .arg(count)
+                .arg(item->text(), choice.isEmpty() ? tr("%n page(s)", nullptr, record.pages)
+                                                    : page_choice_text(choice, record.pages));
+        const QString pairing = pairing_note(files->indexFromItem(item));
+        if (!pairing.isEmpty())
+            described += QStringLiteral(", ") + pairing;
+        item->setData(Qt::AccessibleTextRole, described);
     }
     QString count_text = tr("Your PDFs");
     if (count > 0) {
@@ -186,6 +195,11 @@ void Window::refresh() {
     if (pages_action_)
         pages_action_->setEnabled(!busy && files->currentItem() &&
                                   files->currentItem()->isSelected());
+    properties_->set_take_enabled(count > 0 && !busy);
+    if (interleave_action_) {
+        interleave_action_->setEnabled(can_interleave());
+        stop_interleaving_action_->setEnabled(can_stop_interleaving());
+    }
     if (undo_action_)
         refresh_undo_actions(busy);
     if (!busy && focused && !focused->isEnabled() &&

@@ -33,6 +33,7 @@ void Window::sort_rows(SortKey key, bool descending) {
     for (const int row : order) {
         sorted.records.append(state.records[row]);
         sorted.page_choices.append(state.page_choices[row]);
+        sorted.pairs.append(state.pairs.value(row));
         if (state.selected.contains(row))
             sorted.selected.append(static_cast<int>(sorted.records.size() - 1));
         if (state.current == row)
@@ -53,6 +54,7 @@ void Window::reverse_rows() {
     for (int row = last; row >= 0; --row) {
         reversed.records.append(state.records[row]);
         reversed.page_choices.append(state.page_choices[row]);
+        reversed.pairs.append(state.pairs.value(row));
     }
     for (const int row : state.selected)
         reversed.selected.append(last - row);

@@ -42,6 +42,7 @@ ListState Window::list_state() const {
     for (int row = 0; row < files->count(); ++row) {
         state.records.append(row_record(files->item(row)));
         state.page_choices.append(row_page_choice(files->item(row)));
+        state.pairs.append({row_pairing(files->item(row)), row_partner(files->item(row))});
     }
     state.selected = selected_rows();
     state.current = files->currentRow();
@@ -51,8 +52,12 @@ ListState Window::list_state() const {
 void Window::restore(const ListState& state) {
     bulk_loading_ = true;
     files->clear();
-    for (qsizetype row = 0; row < state.records.size(); ++row)
-        files->addItem(make_row(state.records[row], state.page_choices.value(row)));
+    for (qsizetype row = 0; row < state.records.size(); ++row) {
+        QListWidgetItem* item = make_row(state.records[row], state.page_choices.value(row));
+        const RowPair pair = state.pairs.value(row);
+        set_row_pairing(item, pair.pairing, pair.partner);
+        files->addItem(item);
+    }
     if (state.current >= 0 && state.current < files->count())
         files->setCurrentRow(state.current, QItemSelectionModel::NoUpdate);
     QItemSelection selection;
@@ -68,6 +73,8 @@ void Window::restore(const ListState& state) {
 }
 
 void Window::remember(const QString& text, ListState before) {
+    // A change that parted an interleaved pair ends it, in the same step: undo brings it back.
+    end_parted_pairings(files);
     ListState after = list_state();
     if (before.same_rows(after))
         return;

@@ -51,17 +51,19 @@ void Worker::check() {
 }
 
 void Worker::merge() {
-    std::vector<std::string> sources;
+    std::vector<tandrel::MergeSource> sources;
     sources.reserve(static_cast<std::size_t>(paths.size()));
-    for (const QString& path : paths)
-        sources.push_back(to_native(path));
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        sources.push_back({to_native(paths[i]),
+                           choices.page_choices.value(i).toStdString(),
+                           {},
+                           choices.pairings.value(i, tandrel::Interleave::None)});
     tandrel::MergeOptions options;
     options.take_next_free_name = take_next_free_name;
     options.numbered_from = to_native(numbered_from);
-    for (const QString& choice : choices.page_choices)
-        options.page_choices.push_back(choice.toStdString());
     options.double_sided = choices.double_sided;
-    const std::string merged = tandrel::merge_pdfs(
+    options.properties = choices.properties;
+    const std::string merged = tandrel::merge_sources(
         sources, to_native(destination), [this](int percent) { Q_EMIT progress(percent); },
         options);
     Q_EMIT done(from_native(merged));

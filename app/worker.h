@@ -1,13 +1,19 @@
 #pragma once
 
+#include "core/pdf/document_info.h"
+#include "core/pdf/merge_source.h"
+
+#include <QList>
 #include <QStringList>
 #include <QThread>
 #include <QVariant>
 
 // What a merge makes of its sources besides joining them.
 struct MergeChoices {
-    QStringList page_choices; // per path, "" for every page
+    QStringList page_choices;            // per path, "" for every page
+    QList<tandrel::Interleave> pairings; // per path, set on the first of a pair
     bool double_sided = false;
+    tandrel::DocumentProperties properties; // unset entries: the default title only
 };
 
 // One run off the interface thread: a check run without destination, a merge run with one.

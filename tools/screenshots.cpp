@@ -4,6 +4,8 @@
 // the names end in the percentage, "main-window-150.png".
 // Usage: screenshots OUTPUT-FOLDER   (run with QT_QPA_PLATFORM=offscreen; a laptop screen:
 //        QT_QPA_PLATFORM=offscreen:configfile=tests/app/screens/laptop-1920x1080.json)
+//        screenshots OUTPUT-FOLDER LANGUAGE   only the window with choices made, in that
+//        language, as main-window-LANGUAGE.png (docs/languages/)
 #include "app/file_delegate.h"
 #include "app/file_list.h"
 #include "app/file_row.h"
@@ -12,6 +14,7 @@
 #include "app/style.h"
 #include "app/success_dialog.h"
 #include "app/thumbnails/thumbnail_store.h"
+#include "app/translations.h"
 #include "app/window.h"
 #include "app_fixtures.h"
 #include "pdf_fixtures.h"
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -55,9 +59,12 @@ int main(int argc, char** argv) {
     install_font_substitutes();
     QApplication::setStyle(QStringLiteral("Fusion"));
     application.setStyleSheet(STYLE);
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
         return 2;
     const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString language = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (!language.isEmpty())
+        install_translations(QLocale(language));
 
     TempFolder temp;
     QSettings settings(QString::fromStdString(temp.file("settings.ini")), QSettings::IniFormat);
@@ -85,19 +92,24 @@ int main(int argc, char** argv) {
     ui(window).files->setCurrentRow(1);
     pictures_settled(window);
     QTest::qWait(100);
-    bool ok = window.grab().save(out + "/main-window" + suffix + ".png");
+    bool ok = true;
+    if (language.isEmpty()) {
+        ok = window.grab().save(out + "/main-window" + suffix + ".png");
+        window.start_merge();
+        if (!QTest::qWaitFor(
+                [&] { return window.current_run() == nullptr && success_dialog(window); }, 20000))
+            return 1;
+        QTest::qWait(100);
+        ok =
+            ok && success_dialog(window)->grab().save(out + "/completion-dialog" + suffix + ".png");
+        success_dialog(window)->accept();
+    }
 
-    window.start_merge();
-    if (!QTest::qWaitFor([&] { return window.current_run() == nullptr && success_dialog(window); },
-                         20000))
-        return 1;
-    QTest::qWait(100);
-    ok = ok && success_dialog(window)->grab().save(out + "/completion-dialog" + suffix + ".png");
-    success_dialog(window)->accept();
-
-    // Pages chosen on a row, two rows marked, double-sided printing on.
+    // Pages chosen on a row, two rows interleaved, two rows marked, double-sided printing on.
     FileList* list = ui(window).files;
     set_row_page_choice(list->item(3), QStringLiteral("1-3, 6"));
+    set_row_pairing(list->item(0), tandrel::Interleave::WithNextReversed,
+                    row_record(list->item(1)).path);
     list->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
     list->setCurrentRow(3, QItemSelectionModel::Select);
     list->setFocus();
@@ -106,6 +118,8 @@ int main(int argc, char** argv) {
     window.refresh();
     pictures_settled(window);
     QTest::qWait(100);
+    if (!language.isEmpty())
+        return window.grab().save(out + "/main-window-" + language + suffix + ".png") ? 0 : 1;
     ok = ok && window.grab().save(out + "/main-window-choices" + suffix + ".png");
 
     // The Sort button's menu.

@@ -4,7 +4,7 @@
 <context>
     <name>FileDelegate</name>
     <message>
-        <location filename="../app/file_delegate.cpp" line="+146"/>
+        <location filename="../app/file_delegate.cpp" line="+161"/>
         <source>Drop your PDFs here</source>
         <translation>Ziehen Sie Ihre PDFs hierher</translation>
     </message>
@@ -17,12 +17,35 @@
 <context>
     <name>FileRow</name>
     <message>
-        <location filename="../app/file_row.cpp" line="+23"/>
+        <location filename="../app/file_row.cpp" line="+37"/>
         <source>%1 pages · %2</source>
         <translation>%1 Seiten · %2</translation>
     </message>
+    <message>
+        <location line="+61"/>
+        <source>fronts, interleaved with the next file</source>
+        <translation>Vorderseiten, mit der nächsten Datei verschachtelt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>backs, last page first</source>
+        <translation>Rückseiten, letzte Seite zuerst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>backs</source>
+        <translation>Rückseiten</translation>
+    </message>
     <message numerus="yes">
-        <location line="+32"/>
+        <location line="+3"/>
+        <source>%n more page(s) at the end</source>
+        <translation>
+            <numerusform>%n weitere Seite am Ende</numerusform>
+            <numerusform>%n weitere Seiten am Ende</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+30"/>
         <source>page(s) %1 of %2</source>
         <translation>
             <numerusform>Seite %1 von %2</numerusform>
@@ -95,6 +118,55 @@
         <location line="+3"/>
         <source>Tandrel cannot show this page.</source>
         <translation>Tandrel kann diese Seite nicht anzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesPanel</name>
+    <message>
+        <location filename="../app/properties_panel.cpp" line="+27"/>
+        <location line="+1"/>
+        <source>Document properties</source>
+        <translation>Dokumenteigenschaften</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Title, author, subject and keywords of the merged file</source>
+        <translation>Titel, Autor, Thema und Stichwörter der zusammengeführten Datei</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The merged file&apos;s name</source>
+        <translation>Name der zusammengeführten Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subject</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Take from the first file</source>
+        <translation>Aus der ersten Datei übernehmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fill in the title, author, subject and keywords of the first PDF in the list</source>
+        <translation>Titel, Autor, Thema und Stichwörter aus dem ersten PDF der Liste eintragen</translation>
     </message>
 </context>
 <context>
@@ -191,7 +263,7 @@
 <context>
     <name>Window</name>
     <message>
-        <location filename="../app/window.cpp" line="+65"/>
+        <location filename="../app/window.cpp" line="+66"/>
         <source>Add at least 2 PDFs to get started.</source>
         <translation>Fügen Sie mindestens 2 PDFs hinzu, um zu beginnen.</translation>
     </message>
@@ -202,7 +274,7 @@
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../app/window_busy.cpp" line="+60"/>
+        <location filename="../app/window_busy.cpp" line="+62"/>
         <source>MERGE FILES</source>
         <translation>DATEIEN ZUSAMMENFÜHREN</translation>
     </message>
@@ -212,7 +284,7 @@
         <translation>Über Tandrel</translation>
     </message>
     <message>
-        <location filename="../app/window_rows.cpp" line="+41"/>
+        <location filename="../app/window_rows.cpp" line="+42"/>
         <source>Add PDF files</source>
         <translation>PDF-Dateien hinzufügen</translation>
     </message>
@@ -283,7 +355,7 @@
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../app/window_rows.cpp" line="+122"/>
+        <location filename="../app/window_rows.cpp" line="+130"/>
         <source>Your PDFs</source>
         <translation>Ihre PDFs</translation>
     </message>
@@ -320,14 +392,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../app/window_menus.cpp" line="+77"/>
+        <location filename="../app/window_menus.cpp" line="+92"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
-        <location filename="../app/window_rows.cpp" line="+98"/>
+        <location filename="../app/window_rows.cpp" line="+103"/>
         <source>Clear all</source>
         <translation>Alle entfernen</translation>
     </message>
@@ -352,7 +424,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../app/window_output.cpp" line="+42"/>
+        <location filename="../app/window_output.cpp" line="+52"/>
         <source>Default save folder</source>
         <translation>Standard-Speicherordner</translation>
     </message>
@@ -463,8 +535,8 @@
         <translation>Bitte warten Sie, bis der aktuelle Vorgang abgeschlossen ist, bevor Sie das Programm schließen.</translation>
     </message>
     <message>
-        <location filename="../app/window_menus.cpp" line="-55"/>
-        <location filename="../app/window_undo.cpp" line="+100"/>
+        <location filename="../app/window_menus.cpp" line="-70"/>
+        <location filename="../app/window_undo.cpp" line="+107"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -475,18 +547,23 @@
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Choose pages…</source>
         <translation>Seiten auswählen…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>Interleave pages…</source>
+        <translation>Seiten verschachteln…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Sort and arrange</source>
         <translation>Sortieren und anordnen</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../app/window_sort.cpp" line="+43"/>
+        <location filename="../app/window_sort.cpp" line="+44"/>
         <source>Sort by name, A to Z</source>
         <translation>Nach Name sortieren, A bis Z</translation>
     </message>
@@ -510,12 +587,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../app/window_sort.cpp" line="+16"/>
+        <location filename="../app/window_sort.cpp" line="+17"/>
         <source>Reverse order</source>
         <translation>Reihenfolge umkehren</translation>
     </message>
     <message>
-        <location filename="../app/window_merge.cpp" line="+42"/>
+        <location filename="../app/window_merge.cpp" line="+43"/>
         <source>Choose a save folder</source>
         <translation>Speicherordner auswählen</translation>
     </message>
@@ -535,7 +612,7 @@
         <translation>Ihre PDFs werden zusammengeführt…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Merged PDF saved successfully.</source>
         <translation>Das zusammengeführte PDF wurde erfolgreich gespeichert.</translation>
     </message>
@@ -545,7 +622,7 @@
         <translation>Seiten von %1 auswählen</translation>
     </message>
     <message>
-        <location filename="../app/window_rows.cpp" line="-177"/>
+        <location filename="../app/window_rows.cpp" line="-190"/>
         <source>PDF files</source>
         <translation>PDF-Dateien</translation>
     </message>
@@ -573,7 +650,7 @@
         <translation>Einige Dateien konnten nicht hinzugefügt werden</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>%1 of %2: %3, %4</source>
         <translation>%1 von %2: %3, %4</translation>
     </message>
@@ -586,7 +663,7 @@
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Your PDFs  ·  %1 files  ·  %2 pages</source>
         <translation>Ihre PDFs  ·  %1 Dateien  ·  %2 Seiten</translation>
     </message>
@@ -599,7 +676,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+75"/>
+        <location line="+80"/>
         <source>Remove %n file(s)</source>
         <translation>
             <numerusform>%n Datei entfernen</numerusform>
@@ -620,6 +697,52 @@
         <location line="+2"/>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window_interleave.cpp" line="+38"/>
+        <source>Interleave pages</source>
+        <translation>Seiten verschachteln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pages of %1 (the front sides) and %2 (the back sides) will alternate in the merged file: each front followed by its back.</source>
+        <translation>Die Seiten von %1 (die Vorderseiten) und %2 (die Rückseiten) wechseln sich in der zusammengeführten Datei ab: Auf jede Vorderseite folgt ihre Rückseite.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The second file is in reverse order</source>
+        <translation>Die zweite Datei liegt in umgekehrter Reihenfolge vor</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Interleave</source>
+        <translation>Verschachteln</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Interleave %1 and %2</source>
+        <translation>%1 und %2 verschachteln</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../app/window_menus.cpp" line="-22"/>
+        <source>Stop interleaving</source>
+        <translation>Verschachtelung aufheben</translation>
+    </message>
+    <message>
+        <location filename="../app/window_output.cpp" line="+20"/>
+        <source>Document properties</source>
+        <translation>Dokumenteigenschaften</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Properties taken from %1.</source>
+        <translation>Eigenschaften aus %1 übernommen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 has no title, author, subject or keywords.</source>
+        <translation>%1 enthält keine Angaben zu Titel, Autor, Thema oder Stichwörtern.</translation>
     </message>
 </context>
 <context>

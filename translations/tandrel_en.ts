@@ -4,7 +4,15 @@
 <context>
     <name>FileRow</name>
     <message numerus="yes">
-        <location filename="../app/file_row.cpp" line="+55"/>
+        <location filename="../app/file_row.cpp" line="+104"/>
+        <source>%n more page(s) at the end</source>
+        <translation>
+            <numerusform>%n more page at the end</numerusform>
+            <numerusform>%n more pages at the end</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+30"/>
         <source>page(s) %1 of %2</source>
         <translation>
             <numerusform>page %1 of %2</numerusform>
@@ -26,8 +34,8 @@
 <context>
     <name>Window</name>
     <message numerus="yes">
-        <location filename="../app/window.cpp" line="+302"/>
-        <location filename="../app/window_rows.cpp" line="+218"/>
+        <location filename="../app/window.cpp" line="+303"/>
+        <location filename="../app/window_rows.cpp" line="+232"/>
         <source>Move %n file(s)</source>
         <translation>
             <numerusform>Move %n file</numerusform>
@@ -35,7 +43,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/window_rows.cpp" line="-98"/>
+        <location filename="../app/window_rows.cpp" line="-111"/>
         <source>Add %n file(s)</source>
         <translation>
             <numerusform>Add %n file</numerusform>
@@ -43,7 +51,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+40"/>
+        <location line="+44"/>
         <source>%n page(s)</source>
         <translation>
             <numerusform>%n page</numerusform>
@@ -51,7 +59,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+9"/>
+        <location line="+13"/>
         <source>, %n of them blank</source>
         <translation>
             <numerusform>, %n of them blank</numerusform>
@@ -59,7 +67,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+75"/>
+        <location line="+80"/>
         <source>Remove %n file(s)</source>
         <translation>
             <numerusform>Remove %n file</numerusform>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,16 @@ void refuse_unwritable_properties(const DocumentProperties& properties);
 // so there is none that could disagree).
 void set_document_information(QPDF& output, const DocumentProperties& properties,
                               const std::string& default_title);
+
+// What `pdf`'s document information says of it, to offer as the merged file's properties:
+// each entry as one line of at most MAX_PROPERTY_LENGTH characters, control characters
+// turned into spaces (so that it can be written again), unset where missing or blank.
+DocumentProperties read_document_properties(QPDF& pdf);
+// The same for the PDF at `path`, opened as a merge opens it (only the empty password).
+// Throws as read_pdf does.
+DocumentProperties document_properties_of(const std::string& path);
+
+inline constexpr std::size_t MAX_PROPERTY_LENGTH = 1000;
 
 inline constexpr const char* UNWRITABLE_PROPERTY_MESSAGE =
     "The title, author, subject and keywords cannot hold control characters.";

@@ -45,10 +45,12 @@ QStringList row_texts(const Window& window) {
 
 namespace {
 
+// By the English name, or by its translation where one is installed.
 template <typename T> T* named(const Window& window, const char* accessible_name) {
     const QString wanted = QString::fromUtf8(accessible_name);
+    const QString translated = Window::tr(accessible_name);
     for (T* widget : window.findChildren<T*>()) {
-        if (widget->accessibleName() == wanted)
+        if (widget->accessibleName() == wanted || widget->accessibleName() == translated)
             return widget;
     }
     qFatal("no control named \"%s\"", accessible_name);
@@ -57,7 +59,8 @@ template <typename T> T* named(const Window& window, const char* accessible_name
 // The status line has no name of its own (its name is what it says); it is described as such.
 QLabel* status_line(const Window& window) {
     for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->accessibleDescription() == QStringLiteral("Status"))
+        if (label->accessibleDescription() == QStringLiteral("Status") ||
+            label->accessibleDescription() == Window::tr("Status"))
             return label;
     }
     qFatal("no status line");

@@ -7,6 +7,7 @@
 #include "app/file_list.h"
 #include "app/file_row.h"
 #include "app/fonts.h"
+#include "app/properties_panel.h"
 #include "app/records.h"
 #include "app/style.h"
 #include "app/translations.h"
@@ -25,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -338,8 +340,8 @@ void PresentationTest::styleSheetHoldsTheRulesInOrder() {
             names.append(widget->objectName());
     }
     names.sort();
-    QCOMPARE(names, QStringList({"brandCard", "card", "card", "cardScroller", "cards", "fileList",
-                                 "primary", "section", "section", "steps", "title"}));
+    QCOMPARE(names, QStringList({"brandCard", "card", "card", "cardScroller", "cards", "disclosure",
+                                 "fileList", "primary", "section", "section", "steps", "title"}));
 
     // The list shows when it has the keyboard: its border turns to the accent colour.
     qApp->setStyleSheet(STYLE);
@@ -400,7 +402,8 @@ void PresentationTest::oneClearFocusMarkAndNoHiddenTabStops() {
         QWidget* now = QApplication::focusWidget();
         stops.append(now);
         QVERIFY2(qobject_cast<QPushButton*>(now) || qobject_cast<QLineEdit*>(now) ||
-                     qobject_cast<QCheckBox*>(now) || now == ui(window).files,
+                     qobject_cast<QCheckBox*>(now) || now == ui(window).files ||
+                     now == window.properties_panel()->disclosure(),
                  now->metaObject()->className());
         QTest::keyClick(now, Qt::Key_Tab);
     }
@@ -444,6 +447,15 @@ void PresentationTest::oneClearFocusMarkAndNoHiddenTabStops() {
     QVERIFY(check_box_edge() != QColor("#bb4509"));
     ui(window).double_sided->setFocus(Qt::TabFocusReason);
     QCOMPARE(check_box_edge(), QColor("#bb4509"));
+    // So does the document properties' disclosure.
+    QToolButton* disclosure = window.properties_panel()->disclosure();
+    const auto disclosure_edge = [&] {
+        const QImage image = disclosure->grab().toImage();
+        return image.pixelColor(1, image.height() / 2);
+    };
+    QVERIFY(disclosure_edge() != QColor("#bb4509"));
+    disclosure->setFocus(Qt::TabFocusReason);
+    QCOMPARE(disclosure_edge(), QColor("#bb4509"));
     qApp->setStyleSheet(QString());
 }
 

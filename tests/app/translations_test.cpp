@@ -1,12 +1,16 @@
 // The translations in translations/*.ts: complete, true to the texts of the code, built into
 // the program, and the window in the longest of them shows its texts whole.
 #include "app/file_row.h"
+#include "app/fonts.h"
+#include "app/properties_panel.h"
+#include "app/style.h"
 #include "app/translations.h"
 #include "app/window.h"
 #include "app_fixtures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -132,7 +137,7 @@ private Q_SLOTS:
     void translationsHoldExactlyTheTextsOfTheCode();
     void eachTranslationIsBuiltInAndLoadsByLocale();
     void englishReadsInItsPluralForms();
-    void germanWindowShowsEveryTextWhole();
+    void windowShowsEveryTextWholeInEveryLanguage();
 };
 
 void TranslationsTest::everyMessageIsTranslatedWithItsPlaceholders() {
@@ -239,44 +244,61 @@ void TranslationsTest::englishReadsInItsPluralForms() {
     }
 }
 
-void TranslationsTest::germanWindowShowsEveryTextWhole() {
-    install_translations(QLocale(QLocale::German, QLocale::Germany));
-    TempFolder temp;
-    auto settings = ini_settings(temp);
-    Window window(settings.get());
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf", "B", 3)});
-    QVERIFY(wait_idle(window));
-    QTest::qWait(50); // the layout settles on the new rows
-    QVERIFY(named<QPushButton>(window, "Add PDFs"));
-    QCOMPARE(named<QPushButton>(window, "Add PDFs")->text(),
-             QStringLiteral("+  PDFs hinzuf\u00fcgen"));
+// In every language (German's texts are the longest, French's row labels too), with the
+// document properties open.
+void TranslationsTest::windowShowsEveryTextWholeInEveryLanguage() {
+    // Dressed as the program dresses it: the style sheet's fonts are larger than the style's.
+    install_font_substitutes();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    qApp->setStyleSheet(STYLE);
+    const auto undress = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    for (const QString& path : ts_paths()) {
+        const QString language = read_ts(path).language;
+        if (language == u"en")
+            continue;
+        remove_installed_translators();
+        install_translations(QLocale(language));
+        TempFolder temp;
+        auto settings = ini_settings(temp);
+        Window window(settings.get());
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.add_paths({make_pdf(temp, "a.pdf"), make_pdf(temp, "b.pdf", "B", 3)});
+        QVERIFY(wait_idle(window));
+        window.properties_panel()->set_open(true);
+        // The longest count line: a blank page after a.pdf.
+        named<QCheckBox>(window, "Double-sided printing")->setChecked(true);
+        QTest::qWait(50); // the layout settles on the new rows
+        QVERIFY(named<QPushButton>(window, "Add PDFs"));
+        if (language == u"de")
+            QCOMPARE(named<QPushButton>(window, "Add PDFs")->text(),
+                     QStringLiteral("+  PDFs hinzuf\u00fcgen"));
 
-    QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
-    // The cards fit the window's width: no text hides behind a sideways scroll.
-    auto* scroller = window.findChild<QScrollArea*>();
-    QVERIFY(scroller);
-    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
-    int checked = 0;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisible())
-            continue;
-        auto* button = qobject_cast<QAbstractButton*>(widget);
-        auto* label = qobject_cast<QLabel*>(widget);
-        if (!button && !(label && !label->wordWrap() &&
-                         label->accessibleDescription() != Window::tr("Status")))
-            continue;
-        const QString text = button ? button->text() : label->text();
-        QVERIFY2(widget->width() >= widget->sizeHint().width(),
-                 qPrintable(QStringLiteral("%1: %2 < %3")
-                                .arg(text)
-                                .arg(widget->width())
-                                .arg(widget->sizeHint().width())));
-        ++checked;
+        QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
+        // The cards fit the window's width: no text hides behind a sideways scroll.
+        auto* scroller = window.findChild<QScrollArea*>();
+        QVERIFY(scroller);
+        QVERIFY2(!scroller->horizontalScrollBar()->isVisible(), qPrintable(language));
+        int checked = 0;
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            if (!widget->isVisible())
+                continue;
+            auto* button = qobject_cast<QAbstractButton*>(widget);
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (!button && !(label && !label->wordWrap() &&
+                             label->accessibleDescription() != Window::tr("Status")))
+                continue;
+            const QString text = button ? button->text() : label->text();
+            QVERIFY2(widget->width() >= widget->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2: %3 < %4")
+                                    .arg(language, text)
+                                    .arg(widget->width())
+                                    .arg(widget->sizeHint().width())));
+            ++checked;
+        }
+        QVERIFY(checked >= 15);
     }
-    QVERIFY(checked >= 10);
 }
 
 QTEST_MAIN(TranslationsTest)

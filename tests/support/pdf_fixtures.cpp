@@ -8,6 +8,7 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -598,6 +599,23 @@ std::string info_entry(const std::string& path, const std::string& key) {
     pdf.processFile(path.c_str());
     auto value = pdf.getTrailer().getKey("/Info").getKey(key);
     return value.isString() ? value.getUTF8Value() : std::string();
+}
+
+void write_pdf_with_info(const std::string& path, const std::string& info) {
+    const std::string plain = path + ".plain";
+    write_pdf(plain, {.label = "I"});
+    {
+        QPDF pdf;
+        pdf.processFile(plain.c_str());
+        if (info.empty())
+            pdf.getTrailer().removeKey("/Info");
+        else
+            pdf.getTrailer().replaceKey("/Info",
+                                        pdf.makeIndirectObject(QPDFObjectHandle::parse(info)));
+        QPDFWriter writer(pdf, path.c_str());
+        writer.write();
+    }
+    std::filesystem::remove(fs_path(plain));
 }
 
 std::string read_bytes(const std::string& path) {

@@ -97,6 +97,10 @@ std::vector<std::string> document_summary(const std::string& path);
 // match the open entries below, an entry reached twice. Empty for a sound outline.
 std::vector<std::string> outline_problems(const std::string& path);
 
+// Writes a one-page PDF (its page shows "I-1") whose trailer's /Info is `info`, written in
+// PDF syntax ("<< /Title (x) >>"); "" writes none.
+void write_pdf_with_info(const std::string& path, const std::string& info);
+
 // An info dictionary entry as text, or "" when absent.
 std::string info_entry(const std::string& path, const std::string& key);
 

@@ -1,5 +1,6 @@
 #include "catalog_pdfs.h"
 #include "core/pdf/merge.h"
+#include "core/pdf/pdf_open.h"
 #include "core/refused.h"
 #include "merge_outcome.h"
 #include "pdf_fixtures.h"
@@ -181,4 +182,58 @@ TEST(DocumentProperties, ControlCharactersAreRefusedBeforeAnythingIsWritten) {
         }
     }
     EXPECT_EQ(temp.names(), Strings{"a.pdf"});
+}
+
+namespace {
+
+std::string pdf_with_info(const TempFolder& temp, const std::string& name,
+                          const std::string& info) {
+    fixtures::write_pdf_with_info(temp.file(name), info);
+    return temp.file(name);
+}
+
+} // namespace
+
+// The properties offered from a source are text the merge can write back: one line, bounded,
+// only strings; what is not there (or blank, or no dictionary at all) stays unset.
+TEST(DocumentProperties, ReadFromASourceAsWritableLines) {
+    TempFolder temp;
+    std::string long_author;
+    for (int i = 0; i < 3000; ++i)
+        long_author += "\\351"; // é in PDFDocEncoding
+    const std::string path = pdf_with_info(temp, "a.pdf",
+                                           "<< /Title (Report\\001one\\nline\\r\\t<b>) /Author (" +
+                                               long_author + ") /Subject 42 /Keywords (   ) >>");
+    const DocumentProperties read = document_properties_of(path);
+    EXPECT_EQ(read.title, std::optional<std::string>("Report one line  <b>"));
+    ASSERT_TRUE(read.author);
+    std::string cut;
+    for (std::size_t i = 0; i < MAX_PROPERTY_LENGTH; ++i)
+        cut += "\xc3\xa9";
+    EXPECT_EQ(*read.author, cut);
+    EXPECT_FALSE(read.subject);
+    EXPECT_FALSE(read.keywords);
+
+    // What was read merges as it stands, and reads back the same.
+    MergeOptions options;
+    options.properties = read;
+    merge_pdfs({path, path}, temp.file("out.pdf"), {}, options);
+    EXPECT_EQ(pdfinfo_properties(temp.file("out.pdf"))["Title"], "Report one line  <b>");
+
+    for (const std::string& info : {std::string(), std::string("[ (Title) ]")}) {
+        SCOPED_TRACE(info);
+        const DocumentProperties none =
+            document_properties_of(pdf_with_info(temp, "none.pdf", info));
+        EXPECT_FALSE(none.any());
+        std::remove(temp.file("none.pdf").c_str());
+    }
+
+    fixtures::write_pdf(temp.file("locked.pdf"),
+                        {.encryption = fixtures::Encryption::Aes256, .user_password = "pw"});
+    try {
+        document_properties_of(temp.file("locked.pdf"));
+        ADD_FAILURE() << "read";
+    } catch (const RefusedInput& error) {
+        EXPECT_STREQ(error.what(), PASSWORD_MESSAGE);
+    }
 }
