@@ -146,7 +146,7 @@ void paint_page_picture(QPainter& painter, const QRect& box, ThumbnailStore& thu
 }
 
 QSize FileDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    return {300, 40};
+    return {300, ROW_HEIGHT};
 }
 
 void paint_drop_invitation(QPainter& painter, const QRect& area) {

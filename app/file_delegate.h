@@ -17,6 +17,7 @@ public:
     // Where the rows' pictures come from; without it rows show no picture.
     void set_thumbnails(ThumbnailStore* thumbnails) { thumbnails_ = thumbnails; }
     // The picture's box, in device-independent pixels, and the room it takes before the name.
+    static constexpr int ROW_HEIGHT = 40;
     static constexpr QSize THUMBNAIL_BOX{18, 24};
     static constexpr int THUMBNAIL_ROOM = 28;
 

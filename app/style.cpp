@@ -36,7 +36,7 @@ const QStringList STYLE_RULES = {
     R"(QCheckBox { border: 2px solid transparent; border-radius: 6px; padding: 2px 4px; })",
     R"(QCheckBox:focus { border-color: #bb4509; })",
     // The document properties' disclosure: text with an arrow, framed the same way.
-    R"(QToolButton#disclosure { color: #344561; border: 2px solid transparent; border-radius: 6px; padding: 2px 4px; })",
+    R"(QToolButton#disclosure { color: #344561; border: 2px solid transparent; border-radius: 6px; padding: 0px 4px; })",
     R"(QToolButton#disclosure:hover { background: #fff2e8; })",
     R"(QToolButton#disclosure:focus { border-color: #bb4509; })",
     // Menus: an item that cannot be chosen (Undo with nothing to undo) reads as such, and

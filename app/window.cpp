@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -79,6 +80,7 @@ Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
     setAcceptDrops(true);
 
     auto* root = new QVBoxLayout(this);
+    root_layout_ = root;
     root->setContentsMargins(24, 16, 24, 16);
     root->setSpacing(10);
 
@@ -96,7 +98,8 @@ Window::Window(QSettings* store) : QWidget(nullptr), settings(store) {
     steps->setObjectName(QStringLiteral("steps"));
     hidden_when_compact_.append(steps);
     column->addWidget(steps);
-    column->addWidget(build_file_card(), 1);
+    file_card_ = build_file_card();
+    column->addWidget(file_card_, 1);
     output_card_ = build_output_card();
     column->addWidget(output_card_);
     auto* scroller = new QScrollArea;
@@ -316,6 +319,8 @@ QWidget* Window::build_output_card() {
 
     auto* section = new QLabel(tr("Save your merged PDF"));
     section->setObjectName(QStringLiteral("section"));
+    // Its rows say what they are; on a short screen the list's rows need the room more.
+    hidden_when_compact_.append(section);
     layout->addWidget(section);
 
     QList<QLabel*> labels;
@@ -368,9 +373,14 @@ QWidget* Window::build_output_card() {
     double_sided->setAccessibleName(tr("Double-sided printing"));
     connect(double_sided, &QCheckBox::toggled, this, &Window::save_preferences);
     connect(double_sided, &QCheckBox::toggled, this, &Window::refresh);
-    layout->addWidget(double_sided);
-
     properties_ = new PropertiesPanel;
+    // The disclosure shares the double-sided choice's row where the card is wide enough for
+    // both, so the window is no taller for it (fit_choices_row).
+    choices_row_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    choices_row_->addWidget(double_sided);
+    choices_row_->addStretch();
+    choices_row_->addWidget(properties_->disclosure(), 0, Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addLayout(choices_row_);
     labels.append(properties_->labels());
     connect(properties_, &PropertiesPanel::take_from_first_file, this,
             &Window::take_properties_from_first_file);

@@ -176,13 +176,19 @@ private:
     QWidget* build_file_card();
     QWidget* build_output_card();
 
-    // Where the window is short (a laptop at 150 % or 200 %), a smaller header and list
-    // leave room for the save card, so folder, filename and MERGE FILES show at first view.
+    // Where the window is short (a laptop at 150 % or 200 %), a smaller header, margins and
+    // merge button leave room for three rows of the list and the save card's fields, so the
+    // list's header and rows, folder, filename and MERGE FILES show at first view.
     void fit_height();
+    void fit_choices_row();
+    int save_fields_bottom() const;
     void name_controls();
     void show_save_card();
 
     BrandBanner* banner_ = nullptr;
+    QBoxLayout* root_layout_ = nullptr;
+    QBoxLayout* choices_row_ = nullptr;
+    QWidget* file_card_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     QWidget* output_card_ = nullptr;
     QBoxLayout* file_card_layout_ = nullptr;
