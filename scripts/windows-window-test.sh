@@ -272,9 +272,9 @@ else
 
     note "4. a reserved name in the filename field"
     merged_files >"$work/documents-before.txt"
-    # The filename field: its centre is 138 px above MERGE FILES' (the double-sided choice
-    # and the document properties' disclosure lie between them).
-    click_at "$window" 300 $((height - 42 - 138))
+    # The filename field: its centre is 118 px above MERGE FILES' (the row of the
+    # double-sided choice and the document properties' disclosure lies between them).
+    click_at "$window" 300 $((height - 42 - 118))
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 50 "Con"
     xdotool key Return
