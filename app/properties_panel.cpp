@@ -38,7 +38,7 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent) {
     body_ = new QWidget;
     auto* rows = new QVBoxLayout(body_);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(6);
+    row_layouts_.append(rows);
     const struct {
         const char* label;
         const char* placeholder;
@@ -50,6 +50,7 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent) {
     };
     for (const auto& made : entries) {
         auto* row = new QHBoxLayout;
+        row_layouts_.append(row);
         auto* label = new QLabel(tr(made.label));
         labels_.append(label);
         row->addWidget(label);
@@ -97,6 +98,11 @@ void PropertiesPanel::set_open(bool open) {
     body_->setVisible(open);
     if (open)
         Q_EMIT opened();
+}
+
+void PropertiesPanel::set_spacing(int spacing) {
+    for (QLayout* layout : row_layouts_)
+        layout->setSpacing(spacing);
 }
 
 void PropertiesPanel::set_take_enabled(bool enabled) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -27,6 +28,9 @@ public:
     bool is_open() const;
     void set_open(bool open);
     void set_take_enabled(bool enabled);
+    // The gaps between the rows and between label and field, the card's own, so the fields
+    // line up with the card's other fields.
+    void set_spacing(int spacing);
 
     // The labels of the field rows, to line up with the other labels of the card.
     QList<QLabel*> labels() const { return labels_; }
@@ -44,4 +48,5 @@ private:
     QPushButton* take_ = nullptr;
     QList<QLineEdit*> fields_; // title, author, subject, keywords
     QList<QLabel*> labels_;
+    QList<QLayout*> row_layouts_; // the rows' vertical layout first, then each row
 };

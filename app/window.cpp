@@ -381,6 +381,7 @@ QWidget* Window::build_output_card() {
     choices_row_->addStretch();
     choices_row_->addWidget(properties_->disclosure(), 0, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addLayout(choices_row_);
+    properties_->set_spacing(layout->spacing());
     labels.append(properties_->labels());
     connect(properties_, &PropertiesPanel::take_from_first_file, this,
             &Window::take_properties_from_first_file);

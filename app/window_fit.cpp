@@ -47,6 +47,7 @@ void Window::fit_height() {
     output_card_layout_->setContentsMargins(compact ? QMargins(16, 8, 16, 10)
                                                     : QMargins(20, 16, 20, 18));
     output_card_layout_->setSpacing(compact ? 4 : 8);
+    properties_->set_spacing(output_card_layout_->spacing());
     for (QLineEdit* field : {folder, custom, filename})
         field->setFixedHeight(compact ? 32 : 38);
     if (shown_before_)

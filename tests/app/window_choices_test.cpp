@@ -275,6 +275,10 @@ void WindowChoicesTest::documentPropertiesReachTheMergedFile() {
 
     QTest::mouseClick(panel->disclosure(), Qt::LeftButton);
     QVERIFY(panel->is_open() && panel->field(0)->isVisible());
+    // Its fields line up with the save card's.
+    QTest::qWait(50);
+    QCOMPARE(panel->field(0)->mapTo(&window, QPoint()).x(),
+             ui(window).filename->mapTo(&window, QPoint()).x());
     QTest::keyClicks(panel->field(0), "Minutes");
     QTest::keyClicks(panel->field(1), "  ");
     QTest::keyClicks(panel->field(3), "board, 2026");
