@@ -237,3 +237,18 @@ TEST(DocumentProperties, ReadFromASourceAsWritableLines) {
         EXPECT_STREQ(error.what(), PASSWORD_MESSAGE);
     }
 }
+
+// A damaged source (its cross-reference offset wrong) is repaired as a merge repairs it, and
+// its properties are still found.
+TEST(DocumentProperties, ReadFromADamagedSource) {
+    TempFolder temp;
+    fixtures::write_pdf_with_info(temp.file("a.pdf"), "<< /Title (Kept) >>");
+    std::string bytes = fixtures::read_bytes(temp.file("a.pdf"));
+    const auto at = bytes.rfind("startxref\n");
+    ASSERT_NE(at, std::string::npos);
+    const auto end = bytes.find('\n', at + 10);
+    bytes.replace(at + 10, end - (at + 10), "12");
+    fixtures::write_bytes(temp.file("damaged.pdf"), bytes);
+    EXPECT_EQ(document_properties_of(temp.file("damaged.pdf")).title,
+              std::optional<std::string>("Kept"));
+}
