@@ -1,7 +1,8 @@
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 compilers (the posix thread
 # model, for std::thread). Libraries are looked for only in the target's folders: mingw-w64's
 # own, the prefix named by TANDREL_WINDOWS_PREFIX and, for the window, the static Qt for
-# Windows named by TANDREL_WINDOWS_QT_PREFIX (scripts/windows-build.sh sets both).
+# Windows and poppler for Windows, in the folders TANDREL_WINDOWS_QT_PREFIX lists (separated by
+# ";"; scripts/windows-build.sh sets both).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

@@ -3,6 +3,7 @@
 // window then starts again. Requests come on standard input and pictures go back on standard
 // output (render/render_protocol.h); the helper ends when its input ends.
 
+#include "render/binary_stdio.h"
 #include "render/memory_limit.h"
 #include "render/page_render.h"
 #include "render/render_protocol.h"
@@ -41,6 +42,7 @@ void ignore_poppler_message(const QString&, const QVariant&) {}
 } // namespace
 
 int main() {
+    use_binary_stdio();
     limit_memory(MEMORY_LIMIT);
     // poppler's complaints about damaged files would go to the window's error output.
     Poppler::setDebugErrorFunction(ignore_poppler_message, QVariant());

@@ -34,7 +34,11 @@ packages=(
     libz-mingw-w64-dev nasm dpkg-dev cmake googletest wine64 qpdf
     qt6-tools-dev qt6-l10n-tools
 )
-"$here/scripts/apt-install.sh" windows "${packages[@]}"
+# TANDREL_WINDOWS_PRINT_PREFIX=1 only prints the libraries' folder (scripts/windows-poppler.sh
+# builds on their libjpeg-turbo).
+if [ "${TANDREL_WINDOWS_PRINT_PREFIX:-}" != "1" ]; then
+    "$here/scripts/apt-install.sh" windows "${packages[@]}"
+fi
 
 # The version of the source package that built a binary package Debian offers here.
 source_version() {
@@ -52,6 +56,10 @@ gcc_version="$(x86_64-w64-mingw32-gcc-posix -dumpfullversion)"
 key="r1-qpdf_${qpdf_version}-jpeg_${jpeg_version}-gtest_${gtest_version}-zlib_${zlib_version}-gcc_${gcc_version}"
 key="${key//[^A-Za-z0-9._+-]/_}"
 prefix="$cache_root/$key"
+if [ "${TANDREL_WINDOWS_PRINT_PREFIX:-}" = "1" ]; then
+    echo "$prefix"
+    exit 0
+fi
 export TANDREL_WINDOWS_PREFIX="$prefix"
 
 # The licence texts of the libraries linked into the programs, from their source packages in
@@ -158,6 +166,14 @@ if qt_prefix="$("$here/scripts/windows-qt.sh" --cached 2>/dev/null)"; then
     app=(-DTANDREL_BUILD_APP=ON -DQT_HOST_PATH=/usr
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
     targets+=(tandrel)
+    # The page renderer comes along where poppler for Windows has been built on that Qt
+    # (scripts/windows-poppler.sh, run by scripts/windows-package.sh); without it the window
+    # shows blank sheets where the pages would be.
+    if poppler_prefix="$("$here/scripts/windows-poppler.sh" --cached 2>/dev/null)"; then
+        qt_prefix="$qt_prefix;$poppler_prefix"
+        export TANDREL_WINDOWS_QT_PREFIX="$qt_prefix"
+        targets+=(tandrel-render)
+    fi
 fi
 step "building ${targets[*]} in $build"
 # Linked statically (libstdc++, winpthread, Qt and all): the programs run without DLLs beside

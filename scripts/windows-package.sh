@@ -6,8 +6,9 @@
 # made with Debian's nsis, with the same files).
 #
 # Qt for Windows is built first when it is not yet in the cache (scripts/windows-qt.sh, about
-# half an hour on two cores); qpdf and libjpeg-turbo as in scripts/windows-build.sh. Later
-# runs only build Tandrel and pack it.
+# half an hour on two cores), then poppler on it for the page renderer
+# (scripts/windows-poppler.sh, minutes); qpdf and libjpeg-turbo as in scripts/windows-build.sh.
+# Later runs only build Tandrel and pack it.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/windows-patches.sh"
@@ -16,13 +17,16 @@ build="$(realpath -m "${1:-$here/build-windows}")"
 "$here/scripts/apt-install.sh" windows-package nsis zip imagemagick
 
 qt_prefix="$("$here/scripts/windows-qt.sh" | tail -n 1)"
+poppler_prefix="$("$here/scripts/windows-poppler.sh" | tail -n 1)"
 TANDREL_WINDOWS_BUILD_ONLY=1 TANDREL_WINDOWS_TARGETS=tandrel-merge \
     "$here/scripts/windows-build.sh" "$build"
 bin="$build/bin"
-if [ ! -f "$bin/tandrel.exe" ]; then
-    echo "windows-package: $bin/tandrel.exe was not built" >&2
-    exit 1
-fi
+for program in tandrel tandrel-render; do
+    if [ ! -f "$bin/$program.exe" ]; then
+        echo "windows-package: $bin/$program.exe was not built" >&2
+        exit 1
+    fi
+done
 # The folder of the libraries, first in the prefix path windows-build.sh configured.
 libraries="$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=\([^;]*\).*/\1/p' "$build/CMakeCache.txt")"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
@@ -32,7 +36,7 @@ out="$build/package"
 stage="$out/$name"
 rm -rf "$out"
 mkdir -p "$stage/assets" "$stage/licenses"
-for program in tandrel tandrel-merge; do
+for program in tandrel tandrel-merge tandrel-render; do
     x86_64-w64-mingw32-strip -o "$stage/$program.exe" "$bin/$program.exe"
 done
 cp "$here"/assets/* "$stage/assets/"
@@ -42,6 +46,7 @@ sed "s/@VERSION@/$version/" "$here/windows/README.txt" | sed 's/$/\r/' >"$stage/
 # (libstdc++, libgcc, winpthreads), which is linked statically too.
 cp -r "$qt_prefix/licenses" "$stage/licenses/Qt"
 cp -r "$libraries/licenses/." "$stage/licenses/"
+cp -r "$poppler_prefix/licenses/." "$stage/licenses/"
 mkdir -p "$stage/licenses/mingw-w64"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64/debian-copyright.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/mingw-w64/gcc-debian-copyright.txt"
@@ -83,10 +88,14 @@ source_version() {
 qt_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
 qpdf_version="$(source_version libqpdf-dev)"
 jpeg_version="$(source_version libjpeg62-turbo-dev)"
+poppler_version="$(source_version libpoppler-qt6-dev)"
+freetype_version="$(source_version libfreetype-dev)"
 library_patch "qt6-base=$qt_version" patch_qt6_base "$qt_prefix/sources/qt6-base.patch" \
     "$stage/source/patches/qt6-base.patch"
 library_patch "qpdf=$qpdf_version" patch_qpdf "$libraries/sources/qpdf.patch" \
     "$stage/source/patches/qpdf.patch"
+library_patch "poppler=$poppler_version" patch_poppler "$poppler_prefix/sources/poppler.patch" \
+    "$stage/source/patches/poppler.patch"
 packaged() { # BINARY-PACKAGE: its source package's name and version
     dpkg-query -W -f='${source:Package} ${source:Version}' "$1"
 }
@@ -102,6 +111,8 @@ packaged() { # BINARY-PACKAGE: its source package's name and version
     echo "  qt6-base $qt_version (patches/qt6-base.patch)"
     echo "  qpdf $qpdf_version (patches/qpdf.patch)"
     echo "  libjpeg-turbo $jpeg_version"
+    echo "  poppler $poppler_version (patches/poppler.patch; in tandrel-render.exe)"
+    echo "  freetype $freetype_version (in tandrel-render.exe)"
     echo "  $(apt-cache show --no-all-versions libz-mingw-w64-dev |
         awk '/^Source:/ { name = $2 } /^Version:/ { version = $2 } END { print name, version }')"
     echo "  $(packaged g++-mingw-w64-x86-64-posix) (the compiler's runtime: libstdc++, libgcc)"

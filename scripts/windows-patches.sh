@@ -38,3 +38,16 @@ patch_qpdf() {
         patch_source_file "$source" "${file#"$source"/}" 's/Advapi32/advapi32/g' "$patch"
     done < <(grep -rl --include=CMakeLists.txt Advapi32 "$source" | LC_ALL=C sort)
 }
+
+patch_poppler() {
+    local source="${1%/}" patch="$2"
+    : >>"$patch"
+    # The Qt 6 binding is only offered where Qt's test library is found, which it needs for its
+    # own tests alone; Qt for Windows is built without it.
+    patch_source_file "$source" CMakeLists.txt \
+        's/COMPONENTS Core Gui Widgets Test QUIET/COMPONENTS Core Gui QUIET/; s/ AND Qt6Widgets_FOUND AND Qt6Test_FOUND//' \
+        "$patch"
+    # The binding's tests and demos are added whatever BUILD_QT6_TESTS says.
+    patch_source_file "$source" qt6/CMakeLists.txt \
+        '/^add_subdirectory(tests)$/d; /^add_subdirectory(demos)$/d' "$patch"
+}

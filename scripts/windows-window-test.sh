@@ -8,8 +8,12 @@
 # (scripts/windows-package.sh) and, in a fresh Wine prefix of its own:
 #  1. installs with the installer, silently (/S), and checks the files, the Start-menu and
 #     Send-to shortcuts and the registry entries ("Open with" for .pdf, never its default);
+#     talks to the installed page renderer as the window does: its pictures (a Unicode path,
+#     a turned page) must match pdftoppm's, a damaged file must not end it
+#     (scripts/windows-render-check.py);
 #  2. starts tandrel.exe with two PDFs and, a third time, the first one named in other letter
-#     case with forward slashes (the duplicate must be dropped); takes a screenshot; merges
+#     case with forward slashes (the duplicate must be dropped); the window must have started
+#     its page renderer; takes a screenshot (the rows show the pages); merges
 #     with the keyboard (xdotool) into the save folder, which must be the user's Documents;
 #     the merged file must pass qpdf --check and hold the pages of the two files;
 #  3. asks the completion dialog to open the folder and records what Wine starts for it;
@@ -33,7 +37,7 @@ if ! "$here/scripts/windows-qt.sh" --cached >/dev/null; then
 fi
 
 "$here/scripts/apt-install.sh" windows-window xvfb xdotool openbox x11-utils imagemagick ghostscript \
-    qpdf wine64
+    qpdf wine64 poppler-utils python3
 
 "$here/scripts/windows-package.sh" "$build" >/dev/null
 setup="$(echo "$build"/package/Tandrel-*-windows-x64-setup.exe)"
@@ -126,19 +130,23 @@ files_of_profile() {
     (cd "$profile" && find . -path ./Temp -prune -o -print | LC_ALL=C sort)
 }
 
-# The PDFs: two pages and three pages, one with a non-ASCII name.
+# The PDFs: two pages and three pages, one with a non-ASCII name. Each page has a coloured
+# block below its title, a different colour per file, so that pictures of the pages are told
+# apart from blank sheets and from each other (the red's blue is 10, a byte the render check
+# wants in its pictures).
 mkdir -p "$WINEPREFIX/drive_c/pdfs"
 make_pdf() {
     local pages="$1" out="$2" page
     {
         echo "%!PS"
         for page in $(seq "$pages"); do
-            echo "/Helvetica findfont 36 scalefont setfont 72 700 moveto ($3 $page) show showpage"
+            echo "/Helvetica findfont 36 scalefont setfont 72 700 moveto ($3 $page) show"
+            echo "$4 setrgbcolor 72 72 468 560 rectfill showpage"
         done
     } | gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=pdfwrite -sOutputFile="$out" -
 }
-make_pdf 2 "$WINEPREFIX/drive_c/pdfs/Report März.pdf" "Report page"
-make_pdf 3 "$WINEPREFIX/drive_c/pdfs/Appendix.pdf" "Appendix page"
+make_pdf 2 "$WINEPREFIX/drive_c/pdfs/Report März.pdf" "Report page" "0.85 0.3 0.04"
+make_pdf 3 "$WINEPREFIX/drive_c/pdfs/Appendix.pdf" "Appendix page" "0.2 0.45 0.8"
 first='C:\pdfs\Report März.pdf'
 second='C:\pdfs\Appendix.pdf'
 first_other_form='c:/PDFS/report märz.PDF'
@@ -173,6 +181,27 @@ reg_query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tandrel' >"$
 grep -q 'DisplayVersion.*[0-9]' "$work/uninstall-entry.txt" ||
     fail "no uninstall entry with the version"
 note "   installed into C:\\users\\$user\\AppData\\Local\\Programs\\Tandrel; $(grep -c . <<<"$(user_registry)") registry lines name it"
+
+# The page renderer, as the window drives it: the second page of the Unicode-named file, the
+# first page of the appendix turned a quarter (its /Rotate), a damaged file, and a page after
+# it from the same process.
+pdfs="$WINEPREFIX/drive_c/pdfs"
+qpdf --rotate=+90:1 "$pdfs/Appendix.pdf" "$pdfs/Appendix turned.pdf"
+head -c 400 "$pdfs/Appendix.pdf" >"$pdfs/Damaged.pdf"
+if [ -f "$install_dir/tandrel-render.exe" ]; then
+    # A renderer that misreads a frame waits for bytes that never come: the time limit ends
+    # that (four small pages take seconds).
+    timeout 600 python3 "$here/scripts/windows-render-check.py" "$wine" "$install_dir/tandrel-render.exe" -- \
+        "$first|$pdfs/Report März.pdf|1|90|120|rendered" \
+        'C:\pdfs\Appendix turned.pdf|'"$pdfs/Appendix turned.pdf"'|0|266|266|rendered' \
+        'C:\pdfs\Damaged.pdf|'"$pdfs/Damaged.pdf"'|0|90|120|unreadable' \
+        "$second|$pdfs/Appendix.pdf|2|300|400|rendered" >"$work/render-check.txt" 2>&1 ||
+        fail "the page renderer under Wine: $(grep -v '^ok' "$work/render-check.txt" | tr '\n' ' ')"
+    sed 's/^/   renderer: /' "$work/render-check.txt"
+else
+    fail "the installer did not install tandrel-render.exe"
+fi
+rm -f "$pdfs/Appendix turned.pdf" "$pdfs/Damaged.pdf"
 
 documents="$profile/Documents"
 merged_files() {
@@ -226,8 +255,11 @@ app=$!
 if ! window="$(wait_window '^Tandrel$')"; then
     fail "the window did not appear"
 else
-    # The check run of three small files.
+    # The check run of three small files, and the pictures of their first pages.
     sleep 4
+    if ! pgrep -f 'tandrel-render\.exe' >/dev/null; then
+        fail "the window did not start its page renderer"
+    fi
     read -r width height < <(window_size "$window")
     note "   the window is ${width} x ${height}"
     import -window "$window" "$work/main-window.png"
