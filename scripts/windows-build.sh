@@ -53,7 +53,7 @@ gtest_version="$(dpkg-query -W -f='${Version}' googletest)"
 zlib_version="$(dpkg-query -W -f='${Version}' libz-mingw-w64-dev)"
 gcc_version="$(x86_64-w64-mingw32-gcc-posix -dumpfullversion)"
 # Raise the recipe number when the way the libraries are built changes.
-key="r1-qpdf_${qpdf_version}-jpeg_${jpeg_version}-gtest_${gtest_version}-zlib_${zlib_version}-gcc_${gcc_version}"
+key="r2-qpdf_${qpdf_version}-jpeg_${jpeg_version}-gtest_${gtest_version}-zlib_${zlib_version}-gcc_${gcc_version}"
 key="${key//[^A-Za-z0-9._+-]/_}"
 prefix="$cache_root/$key"
 if [ "${TANDREL_WINDOWS_PRINT_PREFIX:-}" = "1" ]; then

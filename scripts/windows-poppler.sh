@@ -37,10 +37,10 @@ prefix_of() { # QT-PREFIX LIBRARIES-PREFIX
     freetype_version="$(source_version libfreetype-dev)"
     # Raise the recipe number when the way poppler is built changes. The Qt and libjpeg
     # folders' names carry their own versions and recipes.
-    key="poppler-r1-poppler_${poppler_version}-freetype_${freetype_version}-${1##*/}-${2##*/}"
+    key="poppler-r2-poppler_${poppler_version}-freetype_${freetype_version}-${1##*/}-${2##*/}"
     key="${key//[^A-Za-z0-9._+-]/_}"
     # The name would pass Windows' and some tools' path limits; its hash keeps it unique.
-    echo "$cache_root/poppler-r1-${poppler_version//[^A-Za-z0-9._+-]/_}-$(echo "$key" | sha1sum | cut -c1-12)"
+    echo "$cache_root/poppler-r2-${poppler_version//[^A-Za-z0-9._+-]/_}-$(echo "$key" | sha1sum | cut -c1-12)"
 }
 
 if [ "${1:-}" = "--cached" ]; then

@@ -28,7 +28,7 @@ prefix_of() {
     qt_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
     gcc_version="$(x86_64-w64-mingw32-gcc-posix -dumpfullversion)"
     # Raise the recipe number when the way Qt is built changes.
-    key="qt-r1-qt6-base_${qt_version}-gcc_${gcc_version}"
+    key="qt-r2-qt6-base_${qt_version}-gcc_${gcc_version}"
     echo "$cache_root/${key//[^A-Za-z0-9._+-]/_}"
 }
 
