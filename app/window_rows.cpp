@@ -6,6 +6,7 @@
 #include "app/native_path.h"
 #include "app/natural_order.h"
 #include "app/properties_panel.h"
+#include "app/thumbnails/thumbnail_store.h"
 #include "app/worker.h"
 #include "core/names/path_rules.h"
 
@@ -113,6 +114,14 @@ void Window::files_loaded(const CheckResult& result) {
     // thousands of files.
     const int first_new_row = files->count();
     if (!result.accepted.isEmpty()) {
+        if (thumbnails_) {
+            // A file listed before, removed, changed and added again must not show its old
+            // pages.
+            QSet<QString> added;
+            for (const FileRecord& record : result.accepted)
+                added.insert(record.path);
+            thumbnails_->forget(added);
+        }
         const ListState before = list_state();
         bulk_loading_ = true;
         for (const FileRecord& record : result.accepted)

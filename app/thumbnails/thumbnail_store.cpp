@@ -24,6 +24,14 @@ ThumbnailStore::Shown ThumbnailStore::page(const PageKey& key) {
     return {};
 }
 
+void ThumbnailStore::forget(const QSet<QString>& paths) {
+    // One pass over the pictures kept, however many files are added at once.
+    const QList<PageKey> kept = cache_.keys();
+    for (const PageKey& key : kept)
+        if (paths.contains(key.path))
+            cache_.remove(key);
+}
+
 void ThumbnailStore::keep_only(const QSet<QString>& paths) {
     renderer_->drop_waiting([&](const PageKey& key) { return !paths.contains(key.path); });
 }

@@ -34,6 +34,9 @@ public:
     Shown page(const PageKey& key);
     // Forgets the pages waiting to be drawn for files not in `paths`.
     void keep_only(const QSet<QString>& paths);
+    // Forgets the pictures kept of the files in `paths`, which are drawn again when next
+    // painted: a file added anew may have changed since.
+    void forget(const QSet<QString>& paths);
     PageRenderer* renderer() const { return renderer_; }
     // The bytes of the pictures kept, never more than the bound given.
     qsizetype cached_bytes() const { return cache_.totalCost(); }

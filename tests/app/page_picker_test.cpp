@@ -79,6 +79,7 @@ private Q_SLOTS:
     void rangeTextAsTheRowKeepsIt();
     void largeViewShowsThePage();
     void rowsShowTheirFirstChosenPage();
+    void fileAddedAgainShowsItsPagesAsTheyAreNow();
     void misbehavingRendererCostsPicturesOnly();
     void pickedPagesAreExactlyThoseMerged();
 };
@@ -280,6 +281,37 @@ void PagePickerTest::rowsShowTheirFirstChosenPage() {
     files->viewport()->repaint();
     QTRY_COMPARE_WITH_TIMEOUT(row_picture(window, a, 2), ThumbnailStore::Shown::State::Ready,
                               300000);
+}
+
+void PagePickerTest::fileAddedAgainShowsItsPagesAsTheyAreNow() {
+    TempFolder temp;
+    auto settings = ini_settings(temp);
+    Window window(settings.get());
+    window.show_thumbnails(TANDREL_RENDER_BINARY);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    write_picture_pdf(temp.file("scan.pdf"), {{}});
+    fixtures::write_pdf(temp.file("other.pdf"), {.label = "O"});
+    const QString scan = qpath(temp.file("scan.pdf"));
+    window.add_paths({scan, qpath(temp.file("other.pdf"))});
+    QVERIFY(wait_idle(window));
+    FileList* files = ui(window).files;
+    QTRY_VERIFY_WITH_TIMEOUT(row_shows_red(files, 0), 300000);
+
+    // Removed, rewritten without the red, and added again: the row shows the new page.
+    files->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Delete);
+    QCOMPARE(files->count(), 1);
+    fixtures::write_pdf(temp.file("scan.pdf"), {.label = "S"});
+    window.add_paths({scan});
+    QVERIFY(wait_idle(window));
+    QCOMPARE(files->count(), 2);
+    files->viewport()->repaint();
+    QTRY_COMPARE_WITH_TIMEOUT(row_picture(window, scan, 0), ThumbnailStore::Shown::State::Ready,
+                              300000);
+    files->viewport()->repaint();
+    QVERIFY(!row_shows_red(files, 1));
 }
 
 void PagePickerTest::misbehavingRendererCostsPicturesOnly() {
