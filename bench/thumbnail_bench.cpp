@@ -51,6 +51,46 @@ struct StallMeter {
     }
 };
 
+// The longest single event handled, with what handled it: where a stall comes from.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (depth_++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --depth_;
+            return handled;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const QEvent::Type type = event->type();
+        const char* receiver_class = receiver->metaObject()->className();
+        const bool handled = QApplication::notify(receiver, event);
+        --depth_;
+        const qint64 took = clock.nsecsElapsed();
+        if (took > longest_) {
+            longest_ = took;
+            longest_what_ = QStringLiteral("%1 event %2").arg(receiver_class).arg(int(type));
+        }
+        return handled;
+    }
+    void reset() {
+        longest_ = 0;
+        longest_what_.clear();
+    }
+    QString longest() const {
+        return QStringLiteral("%1 ms in %2")
+            .arg(static_cast<double>(longest_) / 1e6, 0, 'f', 1)
+            .arg(longest_what_);
+    }
+
+private:
+    int depth_ = 0;
+    qint64 longest_ = 0;
+    QString longest_what_;
+};
+
 // This process's resident memory now and at its peak, in MB.
 std::pair<double, double> memory_mb() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -70,7 +110,7 @@ std::pair<double, double> memory_mb() {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    TimedApplication application(argc, argv);
     const QStringList files = QApplication::arguments().mid(1);
     if (files.isEmpty()) {
         std::fprintf(stderr, "usage: thumbnail_bench FILE.pdf...\n");
@@ -117,6 +157,7 @@ int main(int argc, char** argv) {
     QObject::connect(window.thumbnails(), &ThumbnailStore::changed, [&] { ++pictures; });
     auto* list = window.findChild<FileList*>();
     meter.start();
+    application.reset();
     wall.restart();
     QScrollBar* bar = list->verticalScrollBar();
     while (bar->value() < bar->maximum()) {
@@ -129,12 +170,14 @@ int main(int argc, char** argv) {
         QTest::qWait(2000);
     }
     const double scroll_stall = meter.stop_ms();
+    const QString longest_event = application.longest();
     const auto [rss, peak] = memory_mb();
     std::printf("%lld files: check run %.2f s (longest stall %.1f ms); scrolled through and "
                 "%d pictures drawn in %.1f s, longest stall %.1f ms; window memory %.0f MB "
-                "(peak %.0f MB), pictures kept %.1f MB\n",
+                "(peak %.0f MB), pictures kept %.1f MB; longest event while scrolling: %s\n",
                 static_cast<long long>(files.size()), check_seconds, check_stall, pictures,
                 static_cast<double>(wall.elapsed()) / 1000.0 - 4.0, scroll_stall, rss, peak,
-                static_cast<double>(window.thumbnails()->cached_bytes()) / 1048576.0);
+                static_cast<double>(window.thumbnails()->cached_bytes()) / 1048576.0,
+                qPrintable(longest_event));
     return 0;
 }
