@@ -206,8 +206,12 @@ Section "Uninstall"
     ClearErrors
     Delete "$INSTDIR\tandrel.exe"
     Delete "$INSTDIR\tandrel-merge.exe"
+    ; The page renderer ends with its window, but one left by a window that crashed may hold
+    ; its file a moment longer.
+    Delete "$INSTDIR\tandrel-render.exe"
     ${If} ${FileExists} "$INSTDIR\tandrel.exe"
     ${OrIf} ${FileExists} "$INSTDIR\tandrel-merge.exe"
+    ${OrIf} ${FileExists} "$INSTDIR\tandrel-render.exe"
         MessageBox MB_OK|MB_ICONSTOP \
             "Tandrel's files in $INSTDIR could not be removed. Close Tandrel and run the uninstaller again." \
             /SD IDOK
