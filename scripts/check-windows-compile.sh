@@ -59,7 +59,8 @@ for folder in "${folders[@]}"; do
     case "$folder" in
     core) sources+=(core/*.cpp core/*/*.cpp core/*/windows/*.cpp) ;;
     cli) sources+=(cli/*.cpp) ;;
-    app) sources+=(app/*.cpp app/thumbnails/*.cpp app/windows/*.cpp render/render_protocol.cpp) ;;
+    app) sources+=(app/*.cpp app/thumbnails/*.cpp app/windows/*.cpp render/render_protocol.cpp
+        render/windows/*.cpp) ;;
     *)
         echo "windows compile: no sources of ours in $folder (core, cli or app)" >&2
         exit 2
