@@ -176,11 +176,21 @@ if qt_prefix="$("$here/scripts/windows-qt.sh" --cached 2>/dev/null)"; then
     fi
 fi
 step "building ${targets[*]} in $build"
+# A build folder configured on other library folders (an older recipe) keeps finding them
+# through its cache: it starts afresh instead.
+prefixes="$prefix${qt_prefix:+;$qt_prefix}"
+if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/.library-folders" 2>/dev/null)" != "$prefixes" ]; then
+    step "the libraries changed: configuring $build afresh"
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+mkdir -p "$build"
+echo "$prefixes" >"$build/.library-folders"
 # Linked statically (libstdc++, winpthread, Qt and all): the programs run without DLLs beside
 # them. Optimised as the Linux build is (-O2; GCC 12 warns wrongly about string copies at
-# -O3), without its debugging information, which would only slow the static link.
+# -O3), without its debugging information, which would only slow the static link. The
+# toolchain file's -fno-ipa-ra is given again: its defaults reach only a new build folder.
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS=-fno-ipa-ra \
     -DTANDREL_WERROR=ON "${app[@]}" -DCMAKE_EXE_LINKER_FLAGS=-static \
     -DCMAKE_PREFIX_PATH="$prefix${qt_prefix:+;$qt_prefix}" >/dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"

@@ -146,5 +146,6 @@ makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$here/windows/tandrel
     -DOUTFILE="$out/$name-setup.exe" "$here/windows/tandrel.nsi"
 
 echo "windows-package: in $out:"
-(cd "$out" && ls -l "$stage/tandrel.exe" "$stage/tandrel-merge.exe" "$name.zip" "$name-setup.exe" |
+(cd "$out" && ls -l "$stage/tandrel.exe" "$stage/tandrel-merge.exe" "$stage/tandrel-render.exe" \
+    "$name.zip" "$name-setup.exe" |
     awk '{ printf "  %-45s %6.1f MB\n", $NF, $5 / 1048576 }')
