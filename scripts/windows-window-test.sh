@@ -230,6 +230,11 @@ click_at() {
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
+# How many pixels of an image have the red of Report März.pdf's blocks.
+red_pixels() {
+    convert "$1" -alpha off -fuzz 3% -fill black +opaque 'rgb(217,76,10)' \
+        -fill white -opaque 'rgb(217,76,10)' -format '%[fx:round(mean*w*h)]' info:
+}
 window_size() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$WIDTH $HEIGHT"
@@ -265,6 +270,29 @@ else
     import -window "$window" "$work/main-window.png"
     if [ -n "${TANDREL_WINDOWS_SCREENSHOT:-}" ]; then
         cp "$work/main-window.png" "$TANDREL_WINDOWS_SCREENSHOT"
+    fi
+    # The list has the keyboard after an add, on the first new row: F2 opens the page picker
+    # on Report März.pdf, whose two pictures must show their red blocks (about 6,000 pixels
+    # each at 100 %); Escape leaves it unchanged.
+    xdotool windowactivate --sync "$window" key --clearmodifiers F2
+    if picker="$(wait_window '^Choose pages$')"; then
+        red=0
+        for _ in $(seq 60); do
+            import -window "$picker" "$work/page-picker.png"
+            red="$(red_pixels "$work/page-picker.png")"
+            [ "$red" -gt 9000 ] && break
+            sleep 1
+        done
+        if [ "$red" -gt 9000 ]; then
+            note "   the page picker shows both pages ($red red pixels; page-picker.png)"
+        else
+            fail "the page picker shows no pictures of the pages (page-picker.png)"
+        fi
+        xdotool windowactivate --sync "$picker" key --clearmodifiers Escape
+        wait_for bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Choose pages\$')\" ]" ||
+            fail "the page picker did not close on Escape"
+    else
+        fail "F2 did not open the page picker"
     fi
     merge_in_window "$window"
     if dialog="$(wait_window '^Merge complete$')"; then
