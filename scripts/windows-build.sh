@@ -9,7 +9,8 @@
 # versions, so later runs only build Tandrel. TANDREL_WINDOWS_BUILD_ONLY=1 stops after the
 # build; TANDREL_WINDOWS_DEPS_ONLY=1 after the libraries; TANDREL_WINDOWS_TARGETS names the
 # targets to build instead of the programs the Wine run needs. Where Qt for Windows is in the
-# cache (scripts/windows-qt.sh), the window program tandrel.exe is built too. The merges are
+# cache (scripts/windows-qt.sh), the window program tandrel.exe is built too, and its page
+# renderer tandrel-render.exe where poppler for Windows is (scripts/windows-poppler.sh). The merges are
 # compared with the Linux tandrel-merge: $TANDREL_LINUX_MERGE, else the one of build/ in the
 # work tree (brought up to date), else one built in BUILD-DIR/linux.
 set -euo pipefail

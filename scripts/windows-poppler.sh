@@ -39,7 +39,8 @@ prefix_of() { # QT-PREFIX LIBRARIES-PREFIX
     # folders' names carry their own versions and recipes.
     key="poppler-r2-poppler_${poppler_version}-freetype_${freetype_version}-${1##*/}-${2##*/}"
     key="${key//[^A-Za-z0-9._+-]/_}"
-    # The name would pass Windows' and some tools' path limits; its hash keeps it unique.
+    # The whole key makes a very long folder name: the folder is named by poppler's version
+    # and the key's hash.
     echo "$cache_root/poppler-r2-${poppler_version//[^A-Za-z0-9._+-]/_}-$(echo "$key" | sha1sum | cut -c1-12)"
 }
 
