@@ -6,6 +6,7 @@
 #include "render/binary_stdio.h"
 #include "render/memory_limit.h"
 #include "render/page_render.h"
+#include "render/quiet_failures.h"
 #include "render/render_protocol.h"
 
 #include <QVariant>
@@ -42,6 +43,7 @@ void ignore_poppler_message(const QString&, const QVariant&) {}
 } // namespace
 
 int main() {
+    fail_without_dialogs();
     use_binary_stdio();
     limit_memory(MEMORY_LIMIT);
     // poppler's complaints about damaged files would go to the window's error output.
