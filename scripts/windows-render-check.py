@@ -3,11 +3,12 @@
 
     windows-render-check.py RENDERER-COMMAND... -- CASE...
 
-Each CASE is WINDOWS-PATH|LINUX-PATH|PAGE|WIDTH|HEIGHT|EXPECTED, EXPECTED being "rendered" or
-"unreadable"; the renderer (tandrel-render.exe under Wine) gets the Windows path and pdftoppm
-the Linux one. All cases go through one renderer process, in order, as the window sends them:
-a file that cannot be drawn must not end the process. Prints a line per case; exits 1 when a
-case fails.
+Each CASE is WINDOWS-PATH|LINUX-PATH|PAGE|WIDTH|HEIGHT|EXPECTED, EXPECTED being "rendered",
+"unreadable" or "ends"; the renderer (tandrel-render.exe under Wine) gets the Windows path and
+pdftoppm the Linux one. The cases go through one renderer process, in order, as the window
+sends them: a file that cannot be drawn must not end the process. A page that crashes poppler
+("ends") must end it, promptly and with no one asked anything (the window then starts a new
+one, as this does). Prints a line per case; exits 1 when a case fails.
 
 Pick sizes and colours whose bytes include 0x0a and 0x1a (266 pixels, a channel of 10), so
 that a stream left in text mode, which alters those bytes, is caught. The frames are the
@@ -103,9 +104,17 @@ def main():
             renderer.stdin.flush()
             answered, status, label, got_width, got_height, pixels = reply(renderer.stdout)
         except (EOFError, BrokenPipeError) as error:
-            print(f"FAILED: {name}: {error}")
-            return 1
-        if answered != ident:
+            if expected != "ends":
+                print(f"FAILED: {name}: {error}")
+                return 1
+            renderer.wait()
+            print(f"ok: {name}: poppler crashed and the renderer ended (status {renderer.returncode})")
+            renderer = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+            continue
+        if expected == "ends":
+            print(f"FAILED: {name}: answered (status {status}) where poppler should have crashed")
+            failures += 1
+        elif answered != ident:
             print(f"FAILED: {name}: the reply answers request {answered}, not {ident}")
             failures += 1
         elif expected == "unreadable":

@@ -184,10 +184,31 @@ note "   installed into C:\\users\\$user\\AppData\\Local\\Programs\\Tandrel; $(g
 
 # The page renderer, as the window drives it: the second page of the Unicode-named file, the
 # first page of the appendix turned a quarter (its /Rotate), a damaged file, and a page after
-# it from the same process.
+# it from the same process; then a page whose link starts a chain of 30,000 GoTo actions,
+# which overflows poppler's stack (on Linux too), and a page from the renderer started again.
 pdfs="$WINEPREFIX/drive_c/pdfs"
 qpdf --rotate=+90:1 "$pdfs/Appendix.pdf" "$pdfs/Appendix turned.pdf"
 head -c 400 "$pdfs/Appendix.pdf" >"$pdfs/Damaged.pdf"
+python3 - "$pdfs/Chain.pdf" <<'EOF'
+import sys
+actions = 30000
+objects = [b"<< /Type /Catalog /Pages 2 0 R >>", b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+           b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R] >>",
+           b"<< /Type /Annot /Subtype /Link /Rect [0 0 9 9] /A 5 0 R >>"]
+for k in range(actions):
+    next_action = b" /Next %d 0 R" % (6 + k) if k + 1 < actions else b""
+    objects.append(b"<< /S /GoTo /D [3 0 R /Fit]" + next_action + b" >>")
+out = bytearray(b"%PDF-1.7\n")
+offsets = []
+for number, body in enumerate(objects, start=1):
+    offsets.append(len(out))
+    out += b"%d 0 obj\n%s\nendobj\n" % (number, body)
+xref = len(out)
+out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
+out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+open(sys.argv[1], "wb").write(out)
+EOF
 if [ -f "$install_dir/tandrel-render.exe" ]; then
     # A renderer that misreads a frame waits for bytes that never come: the time limit ends
     # that (four small pages take seconds).
@@ -195,13 +216,15 @@ if [ -f "$install_dir/tandrel-render.exe" ]; then
         "$first|$pdfs/Report März.pdf|1|90|120|rendered" \
         'C:\pdfs\Appendix turned.pdf|'"$pdfs/Appendix turned.pdf"'|0|266|266|rendered' \
         'C:\pdfs\Damaged.pdf|'"$pdfs/Damaged.pdf"'|0|90|120|unreadable' \
-        "$second|$pdfs/Appendix.pdf|2|300|400|rendered" >"$work/render-check.txt" 2>&1 ||
+        "$second|$pdfs/Appendix.pdf|2|300|400|rendered" \
+        'C:\pdfs\Chain.pdf|'"$pdfs/Chain.pdf"'|0|90|120|ends' \
+        "$first|$pdfs/Report März.pdf|0|90|120|rendered" >"$work/render-check.txt" 2>&1 ||
         fail "the page renderer under Wine: $(grep -v '^ok' "$work/render-check.txt" | tr '\n' ' ')"
     sed 's/^/   renderer: /' "$work/render-check.txt"
 else
     fail "the installer did not install tandrel-render.exe"
 fi
-rm -f "$pdfs/Appendix turned.pdf" "$pdfs/Damaged.pdf"
+rm -f "$pdfs/Appendix turned.pdf" "$pdfs/Damaged.pdf" "$pdfs/Chain.pdf"
 
 documents="$profile/Documents"
 merged_files() {
