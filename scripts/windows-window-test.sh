@@ -285,7 +285,7 @@ if ! window="$(wait_window '^Tandrel$')"; then
 else
     # The check run of three small files, and the pictures of their first pages.
     sleep 4
-    if ! pgrep -f 'tandrel-render\.exe' >/dev/null; then
+    if ! wait_for bash -c "pgrep -f 'tandrel-render\\.exe' >/dev/null"; then
         fail "the window did not start its page renderer"
     fi
     read -r width height < <(window_size "$window")
