@@ -184,14 +184,17 @@ note "   installed into C:\\users\\$user\\AppData\\Local\\Programs\\Tandrel; $(g
 
 # The page renderer, as the window drives it: the second page of the Unicode-named file, the
 # first page of the appendix turned a quarter (its /Rotate), a damaged file, and a page after
-# it from the same process; then a page whose link starts a chain of 30,000 GoTo actions,
-# which overflows poppler's stack (on Linux too), and a page from the renderer started again.
+# it from the same process; then a page whose link starts a chain of 10,000 GoTo actions,
+# which poppler follows by recursion (drawn on Linux in its 8 MB of stack; Windows gives 1 MB
+# unless the program asks for more), one of 30,000, which overflows poppler's stack on Linux
+# too, and a page from the renderer started again.
 pdfs="$WINEPREFIX/drive_c/pdfs"
 qpdf --rotate=+90:1 "$pdfs/Appendix.pdf" "$pdfs/Appendix turned.pdf"
 head -c 400 "$pdfs/Appendix.pdf" >"$pdfs/Damaged.pdf"
-python3 - "$pdfs/Chain.pdf" <<'EOF'
+write_chain() { # PDF ACTIONS
+    python3 - "$1" "$2" <<'EOF'
 import sys
-actions = 30000
+actions = int(sys.argv[2])
 objects = [b"<< /Type /Catalog /Pages 2 0 R >>", b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
            b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R] >>",
            b"<< /Type /Annot /Subtype /Link /Rect [0 0 9 9] /A 5 0 R >>"]
@@ -209,6 +212,9 @@ out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
 out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
 open(sys.argv[1], "wb").write(out)
 EOF
+}
+write_chain "$pdfs/Long chain.pdf" 10000
+write_chain "$pdfs/Chain.pdf" 30000
 if [ -f "$install_dir/tandrel-render.exe" ]; then
     # A renderer that misreads a frame waits for bytes that never come: the time limit ends
     # that (four small pages take seconds).
@@ -217,6 +223,7 @@ if [ -f "$install_dir/tandrel-render.exe" ]; then
         'C:\pdfs\Appendix turned.pdf|'"$pdfs/Appendix turned.pdf"'|0|266|266|rendered' \
         'C:\pdfs\Damaged.pdf|'"$pdfs/Damaged.pdf"'|0|90|120|unreadable' \
         "$second|$pdfs/Appendix.pdf|2|300|400|rendered" \
+        'C:\pdfs\Long chain.pdf|'"$pdfs/Long chain.pdf"'|0|90|120|rendered' \
         'C:\pdfs\Chain.pdf|'"$pdfs/Chain.pdf"'|0|90|120|ends' \
         "$first|$pdfs/Report März.pdf|0|90|120|rendered" >"$work/render-check.txt" 2>&1 ||
         fail "the page renderer under Wine: $(grep -v '^ok' "$work/render-check.txt" | tr '\n' ' ')"
@@ -224,7 +231,7 @@ if [ -f "$install_dir/tandrel-render.exe" ]; then
 else
     fail "the installer did not install tandrel-render.exe"
 fi
-rm -f "$pdfs/Appendix turned.pdf" "$pdfs/Damaged.pdf" "$pdfs/Chain.pdf"
+rm -f "$pdfs/Appendix turned.pdf" "$pdfs/Damaged.pdf" "$pdfs/Long chain.pdf" "$pdfs/Chain.pdf"
 
 documents="$profile/Documents"
 merged_files() {
