@@ -16,6 +16,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/windows-patches.sh"
+source "$here/scripts/debian-sources.sh"
 build="$(realpath -m "${1:-$here/build-windows}")"
 cache_root="${TANDREL_WINDOWS_CACHE:-/var/cache/tandrel-windows}"
 toolchain="$here/cmake/mingw-w64-x86_64.cmake"
@@ -41,13 +42,6 @@ if [ "${TANDREL_WINDOWS_PRINT_PREFIX:-}" != "1" ]; then
     "$here/scripts/apt-install.sh" windows "${packages[@]}"
 fi
 
-# The version of the source package that built a binary package Debian offers here.
-source_version() {
-    apt-cache show --no-all-versions "$1" | awk '
-        /^Source:/ && $3 != "" { gsub(/[()]/, "", $3); source = $3 }
-        /^Version:/ { version = $2 }
-        END { print (source != "" ? source : version) }'
-}
 qpdf_version="$(source_version libqpdf-dev)"
 jpeg_version="$(source_version libjpeg62-turbo-dev)"
 gtest_version="$(dpkg-query -W -f='${Version}' googletest)"
@@ -188,10 +182,9 @@ mkdir -p "$build"
 echo "$prefixes" >"$build/.library-folders"
 # Linked statically (libstdc++, winpthread, Qt and all): the programs run without DLLs beside
 # them. Optimised as the Linux build is (-O2; GCC 12 warns wrongly about string copies at
-# -O3), without its debugging information, which would only slow the static link. The
-# toolchain file's -fno-ipa-ra is given again: its defaults reach only a new build folder.
+# -O3), without its debugging information, which would only slow the static link.
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS=-fno-ipa-ra \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
     -DTANDREL_WERROR=ON "${app[@]}" -DCMAKE_EXE_LINKER_FLAGS=-static \
     -DCMAKE_PREFIX_PATH="$prefix${qt_prefix:+;$qt_prefix}" >/dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"

@@ -12,6 +12,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/windows-patches.sh"
+source "$here/scripts/debian-sources.sh"
 build="$(realpath -m "${1:-$here/build-windows}")"
 
 "$here/scripts/apt-install.sh" windows-package nsis zip imagemagick
@@ -27,8 +28,7 @@ for program in tandrel tandrel-render; do
         exit 1
     fi
 done
-# The folder of the libraries, first in the prefix path windows-build.sh configured.
-libraries="$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=\([^;]*\).*/\1/p' "$build/CMakeCache.txt")"
+libraries="$(TANDREL_WINDOWS_PRINT_PREFIX=1 "$here/scripts/windows-build.sh")"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 
 name="Tandrel-$version-windows-x64"
@@ -78,12 +78,6 @@ library_patch() { # NAME=VERSION PATCH-FUNCTION RECORDED-PATCH OUT
     (cd "$work" && "$here/scripts/apt-source.sh" "$1")
     "$2" "$(echo "$work/${1%%=*}"-*/)" "$4"
     rm -rf "$work"
-}
-source_version() {
-    apt-cache show --no-all-versions "$1" | awk '
-        /^Source:/ && $3 != "" { gsub(/[()]/, "", $3); source = $3 }
-        /^Version:/ { version = $2 }
-        END { print (source != "" ? source : version) }'
 }
 qt_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
 qpdf_version="$(source_version libqpdf-dev)"

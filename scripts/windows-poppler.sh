@@ -15,6 +15,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/scripts/windows-patches.sh"
+source "$here/scripts/debian-sources.sh"
 cache_root="${TANDREL_WINDOWS_CACHE:-/var/cache/tandrel-windows}"
 toolchain="$here/cmake/mingw-w64-x86_64.cmake"
 jobs="${TANDREL_WINDOWS_JOBS:-$(nproc)}"
@@ -24,17 +25,12 @@ step() {
     echo "windows-poppler: $* (after $((SECONDS - step_start)) s)" >&2
 }
 
-source_version() {
-    apt-cache show --no-all-versions "$1" | awk '
-        /^Source:/ && $3 != "" { gsub(/[()]/, "", $3); source = $3 }
-        /^Version:/ { version = $2 }
-        END { print (source != "" ? source : version) }'
-}
+# The versions of Debian's own poppler and FreeType, as on Linux.
+poppler_version="$(source_version libpoppler-qt6-dev)"
+freetype_version="$(source_version libfreetype-dev)"
 
 prefix_of() { # QT-PREFIX LIBRARIES-PREFIX
-    local poppler_version freetype_version key
-    poppler_version="$(source_version libpoppler-qt6-dev)"
-    freetype_version="$(source_version libfreetype-dev)"
+    local key
     # Raise the recipe number when the way poppler is built changes. The Qt and libjpeg
     # folders' names carry their own versions and recipes.
     key="poppler-r2-poppler_${poppler_version}-freetype_${freetype_version}-${1##*/}-${2##*/}"
@@ -47,7 +43,7 @@ prefix_of() { # QT-PREFIX LIBRARIES-PREFIX
 if [ "${1:-}" = "--cached" ]; then
     qt_prefix="$("$here/scripts/windows-qt.sh" --cached)" || exit 1
     libraries="$(TANDREL_WINDOWS_PRINT_PREFIX=1 "$here/scripts/windows-build.sh")" || exit 1
-    prefix="$(prefix_of "$qt_prefix" "$libraries" 2>/dev/null)" && [ -f "$prefix/complete" ] &&
+    prefix="$(prefix_of "$qt_prefix" "$libraries")" && [ -f "$prefix/complete" ] &&
         echo "$prefix"
     exit
 fi
@@ -56,8 +52,6 @@ qt_prefix="$("$here/scripts/windows-qt.sh" | tail -n 1)"
 TANDREL_WINDOWS_DEPS_ONLY=1 "$here/scripts/windows-build.sh" >&2
 libraries="$(TANDREL_WINDOWS_PRINT_PREFIX=1 "$here/scripts/windows-build.sh")"
 prefix="$(prefix_of "$qt_prefix" "$libraries")"
-poppler_version="$(source_version libpoppler-qt6-dev)"
-freetype_version="$(source_version libfreetype-dev)"
 
 build_poppler() {
     local work="$prefix.work"

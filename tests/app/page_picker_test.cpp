@@ -68,6 +68,13 @@ ThumbnailStore::Shown::State row_picture(const Window& window, const QString& pa
     return window.thumbnails()->page({path, page, pixels}).state;
 }
 
+// Shows `window` with its rows' pictures drawn by the renderer `helper`.
+bool show_with_pictures(Window& window, const char* helper) {
+    window.show_thumbnails(helper);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 } // namespace
 
 class PagePickerTest : public QObject {
@@ -257,9 +264,7 @@ void PagePickerTest::rowsShowTheirFirstChosenPage() {
     TempFolder temp;
     auto settings = ini_settings(temp);
     Window window(settings.get());
-    window.show_thumbnails(TANDREL_RENDER_BINARY);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(show_with_pictures(window, TANDREL_RENDER_BINARY));
     std::vector<PicturePage> pages(3);
     write_picture_pdf(temp.file("a.pdf"), pages);
     write_picture_pdf(temp.file("b.pdf"), pages);
@@ -287,9 +292,7 @@ void PagePickerTest::fileAddedAgainShowsItsPagesAsTheyAreNow() {
     TempFolder temp;
     auto settings = ini_settings(temp);
     Window window(settings.get());
-    window.show_thumbnails(TANDREL_RENDER_BINARY);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(show_with_pictures(window, TANDREL_RENDER_BINARY));
     write_picture_pdf(temp.file("scan.pdf"), {{}});
     fixtures::write_pdf(temp.file("other.pdf"), {.label = "O"});
     const QString scan = qpath(temp.file("scan.pdf"));
@@ -320,9 +323,7 @@ void PagePickerTest::misbehavingRendererCostsPicturesOnly() {
     settings->setValue("folder", qpath(temp.path()));
     Window window(settings.get());
     // A renderer that is killed on crash.pdf and talks nonsense on garbage.pdf.
-    window.show_thumbnails(TANDREL_RENDER_STUB);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(show_with_pictures(window, TANDREL_RENDER_STUB));
     fixtures::write_pdf(temp.file("crash.pdf"), {.label = "C"});
     fixtures::write_pdf(temp.file("garbage.pdf"), {.label = "G"});
     write_picture_pdf(temp.file("good.pdf"), {{}});
